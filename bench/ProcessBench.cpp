@@ -1,0 +1,104 @@
+// Measures processBlock at 48 kHz stereo and prints one line per case:
+// "<case>: <N>x realtime", N = audio seconds processed per CPU second.
+
+#include "QelQuorlitharAudioProcessor.h"
+
+#include <benchmark/benchmark.h>
+#include <juce_events/juce_events.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+constexpr double rate = 48000.0;
+
+struct Setting
+{
+    const char* id;
+    float value;
+};
+
+const std::vector<Setting> allFlavours { { "fetMix", 50.0f }, { "tubeMix", 50.0f }, { "tapeMix", 50.0f },
+                                         { "ureiMix", 50.0f }, { "sslMix", 50.0f }, { "neveMix", 50.0f },
+                                         { "autoGainOn", 1.0f }, { "clipMode", 2.0f }, { "cleanMode", 1.0f } };
+
+std::vector<Setting> allFlavoursClean()
+{
+    auto s = allFlavours;
+    s.back().value = 2.0f;
+    return s;
+}
+
+void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings)
+{
+    const int blockSize = (int) state.range (0);
+    QelQuorlitharAudioProcessor p;
+    for (const auto& s : settings)
+    {
+        auto* param = p.getParameterTree().getParameter (s.id);
+        param->setValueNotifyingHost (param->convertTo0to1 (s.value));
+    }
+    p.prepareToPlay (rate, blockSize);
+
+    juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
+    juce::Random random (1234);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int n = 0; n < source.getNumSamples(); ++n)
+            source.setSample (ch, n, 0.5f * std::sin ((float) n * 0.031f * (1.0f + 0.1f * (float) ch)) + 0.1f * (random.nextFloat() - 0.5f));
+
+    juce::MidiBuffer midi;
+    int position = 0;
+    for (auto _ : state)
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom (ch, 0, source, ch, position * blockSize, blockSize);
+        p.processBlock (block, midi);
+        benchmark::DoNotOptimize (block.getReadPointer (0));
+        position = (position + 1) % 64;
+    }
+    state.counters["realtime"] = benchmark::Counter ((double) blockSize / rate, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+/** Prints the summary line of each case after the usual table. */
+class RealtimeReporter final : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns (const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns (runs);
+        for (const auto& run : runs)
+            if (auto it = run.counters.find ("realtime"); it != run.counters.end())
+                lines.push_back (run.benchmark_name() + ": " + std::to_string ((int) std::lround (it->second.value)) + "x realtime");
+    }
+
+    std::vector<std::string> lines;
+};
+} // namespace
+
+BENCHMARK_CAPTURE (runProcessBlock, default, std::vector<Setting> {})->Arg (64)->Arg (512)->Name ("default");
+BENCHMARK_CAPTURE (runProcessBlock, all_flavours, allFlavours)->Arg (64)->Arg (512)->Name ("all-flavours");
+BENCHMARK_CAPTURE (runProcessBlock, all_flavours_clean, allFlavoursClean())->Arg (64)->Arg (512)->Name ("all-flavours-clean");
+
+int main (int argc, char** argv)
+{
+    // The processor's preset store writes below HOME; keep the benchmark's
+    // files out of the user's real folders.
+    char folder[] = "/tmp/quor-bench-home-XXXXXX";
+    if (::mkdtemp (folder) != nullptr)
+    {
+        ::setenv ("HOME", folder, 1);
+        ::unsetenv ("XDG_CONFIG_HOME");
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    benchmark::Initialize (&argc, argv);
+    RealtimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks (&reporter);
+    benchmark::Shutdown();
+    for (const auto& line : reporter.lines)
+        std::printf ("%s\n", line.c_str());
+    juce::File (folder).deleteRecursively();
+    return 0;
+}

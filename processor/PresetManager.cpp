@@ -1,0 +1,260 @@
+#include "PresetManager.h"
+
+#include "BinaryData.h"
+#include "PathContainment.h"
+#include "PresetFileReader.h"
+#include "ReplaceFileSafely.h"
+#include "ResourceName.h"
+#include "RoamingFolder.h"
+#include "Utf8Validation.h"
+
+namespace
+{
+const juce::String presetExtension (".qel");
+const juce::String defaultPresetFileName ("Default.qel");
+const juce::String legacyDefaultStem ("User Default (Legacy)");
+const juce::Identifier isStateAProperty ("isStateA");
+
+// Written once per process, by the first instance constructed.
+std::atomic<bool> factoryPresetsInstalled { false };
+
+// Bounds the search for a free numbered name on a file system that answers
+// every query with "exists".
+constexpr int maxNumberedName = 9999;
+
+juce::File startFolder()
+{
+    const auto roaming = findRoamingAppDataFolder();
+
+    // Without a roaming folder the presets live in the temporary folder rather
+    // than below the file-system root.
+    if (roaming.getFullPathName().isEmpty())
+        return juce::File::getSpecialLocation (juce::File::tempDirectory);
+
+    return roaming;
+}
+
+juce::File ensureFolder (const juce::File& folder)
+{
+    if (! folder.isDirectory())
+        folder.createDirectory();
+
+    return folder;
+}
+
+// A file found on disk whose name ends in ".qel" in any letter case. Names that
+// are not well-formed UTF-8 (possible on Linux) are skipped before any other
+// text operation touches them.
+bool isUsablePresetFile (const juce::File& file)
+{
+    return isWellFormedUtf8 (file.getFullPathName()) && file.getFileName().endsWithIgnoreCase (presetExtension);
+}
+
+// folder / fileName, else folder / (stem + " 2.qel"), " 3", ... until the name
+// is free; an existing folder or link of that name counts as taken so that a
+// move never removes it. An empty path when no free name is found.
+juce::File freeNumberedFile (const juce::File& folder, const juce::String& fileName, const juce::String& stem)
+{
+    auto candidate = folder.getChildFile (fileName);
+
+    for (int number = 2; candidate.exists() || candidate.isSymbolicLink(); ++number)
+    {
+        if (number > maxNumberedName)
+            return {};
+
+        candidate = folder.getChildFile (stem + " " + juce::String (number) + presetExtension);
+    }
+
+    return candidate;
+}
+
+void moveOrCopyAndDelete (const juce::File& source, const juce::File& target)
+{
+    if (target.getFullPathName().isEmpty() || source.moveFileTo (target))
+        return;
+
+    if (source.copyFileTo (target))
+        source.deleteFile();
+}
+
+// A typed path relative to the presets root: trimmed, "/" separated, without the
+// extension and without leading or doubled separators; empty when it is refused
+// because it could climb out of the root, name a drive or stream, or is not
+// well-formed text.
+juce::String normalisePresetPath (const juce::String& text)
+{
+    if (! isWellFormedUtf8 (text))
+        return {};
+
+    auto path = text.trim().replaceCharacter ('\\', '/');
+
+    if (path.endsWithIgnoreCase (presetExtension))
+        path = path.dropLastCharacters (presetExtension.length()).trim();
+
+    while (path.startsWithChar ('/'))
+        path = path.substring (1);
+
+    while (path.contains ("//"))
+        path = path.replace ("//", "/");
+
+    if (path.contains ("..") || path.containsChar (':'))
+        return {};
+
+    return path;
+}
+
+// getChildFile would read a leading "~" as a home folder; "./" keeps it a plain name.
+juce::File presetChild (const juce::File& folder, const juce::String& relativePath)
+{
+    return folder.getChildFile ("./" + relativePath + presetExtension);
+}
+} // namespace
+
+//==============================================================================
+PresetManager::PresetManager (juce::AudioProcessorValueTreeState& tree, const juce::String& productFolderName)
+    : parameterTree (tree)
+    , presetsRoot (ensureFolder (startFolder().getChildFile ("Qelvox").getChildFile (productFolderName).getChildFile ("Presets")))
+    , factoryFolder (ensureFolder (presetsRoot.getChildFile ("Factory")))
+    , userFolder (ensureFolder (presetsRoot.getChildFile ("User")))
+{
+    installFactoryPresets();
+
+    const auto factoryDefault = factoryFolder.getChildFile (defaultPresetFileName);
+
+    if (! factoryDefault.existsAsFile())
+        saveStateToFile (factoryDefault);
+
+    migrateLegacyDefault();
+    migrateLoosePresets();
+}
+
+const juce::StringArray& PresetManager::factoryPresetFileNames()
+{
+    static const juce::StringArray names {
+        "Default.qel", "666.qel", "Add Juice To Loops.qel", "Add Life To MIDI Drums.qel", "Bass Bus.qel",
+        "Crunchy.qel", "Drum Bus.qel", "El Puncho.qel", "Make It Crunchy.qel", "Make That Kick Slap.qel",
+        "Mix Bus Light Push.qel", "Mix Bus Magic.qel", "Old Radio.qel", "Overheads Shine.qel", "QUOR Rooms.qel",
+        "Pump It.qel", "Snare Sample To Organic.qel", "Tape Crunch.qel", "Vox Starting Point.qel",
+        "Warm Vox.qel", "What A Kick.qel"
+    };
+    return names;
+}
+
+//==============================================================================
+void PresetManager::installFactoryPresets()
+{
+    bool expected = false;
+
+    if (! factoryPresetsInstalled.compare_exchange_strong (expected, true))
+        return;
+
+    for (const auto& fileName : factoryPresetFileNames())
+        installFactoryPreset (fileName);
+}
+
+void PresetManager::installFactoryPreset (const juce::String& fileName)
+{
+    const auto target = factoryFolder.getChildFile (fileName);
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (toResourceName (fileName).toRawUTF8(), size);
+
+    if (data != nullptr && size > 0)
+        replaceFileSafely (target, [data, size] (juce::OutputStream& out) { out.write (data, (size_t) size); });
+    else if (fileName.equalsIgnoreCase (defaultPresetFileName))
+        saveStateToFile (target);
+}
+
+void PresetManager::migrateLegacyDefault()
+{
+    const auto rootDefault = presetsRoot.getChildFile (defaultPresetFileName);
+
+    if (rootDefault.existsAsFile() && factoryFolder.getChildFile (defaultPresetFileName).existsAsFile())
+        moveOrCopyAndDelete (rootDefault, freeNumberedFile (userFolder, legacyDefaultStem + presetExtension, legacyDefaultStem));
+}
+
+void PresetManager::migrateLoosePresets()
+{
+    // Only files directly in the root: the factory and user folders are never searched.
+    for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, false))
+    {
+        // A link that leads out of the tree is left alone: copying it would
+        // bring a foreign file into the user folder.
+        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideFolder (file, presetsRoot))
+            continue;
+
+        moveOrCopyAndDelete (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));
+    }
+}
+
+//==============================================================================
+juce::StringArray PresetManager::listPresets() const
+{
+    juce::StringArray paths;
+
+    // Wildcards are case-sensitive on some systems, so the extension is matched
+    // here. Linked folders are not entered, and linked files that lead out of
+    // the tree are left out: resolvePresetFile would refuse them.
+    for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
+    {
+        if (! isUsablePresetFile (file) || ! isInsideFolder (file, presetsRoot))
+            continue;
+
+        const auto relative = file.getRelativePathFrom (presetsRoot).replaceCharacter ('\\', '/');
+        const auto extensionStart = relative.lastIndexOf (presetExtension);
+        paths.add (extensionStart < 0 ? relative : relative.substring (0, extensionStart));
+    }
+
+    paths.sort (true);
+    return paths;
+}
+
+juce::File PresetManager::resolvePresetFile (const juce::String& presetPath) const
+{
+    const auto path = normalisePresetPath (presetPath);
+
+    if (path.isEmpty())
+        return {};
+
+    const auto inside = [this] (const juce::File& candidate)
+    {
+        return isInsideFolder (candidate, presetsRoot) ? candidate : juce::File();
+    };
+
+    if (! path.containsChar ('/'))
+    {
+        const auto userCandidate = inside (presetChild (userFolder, path));
+
+        if (userCandidate.existsAsFile())
+            return userCandidate;
+    }
+
+    return inside (presetChild (presetsRoot, path));
+}
+
+juce::File PresetManager::getUserPresetFile (const juce::String& typedName) const
+{
+    const auto cleaned = sanitisePresetName (typedName);
+    return cleaned.isEmpty() ? juce::File() : userFolder.getChildFile (cleaned + presetExtension);
+}
+
+//==============================================================================
+bool PresetManager::saveStateToFile (const juce::File& target) const
+{
+    auto state = parameterTree.copyState();
+    state.removeProperty (isStateAProperty, nullptr);
+    const auto xml = state.createXml();
+
+    if (xml == nullptr)
+        return false;
+
+    const bool replaced = replaceFileSafely (target, [&xml] (juce::OutputStream& out) { xml->writeTo (out); });
+    return replaced && target.getFullPathName().isNotEmpty() && target.existsAsFile() && target.getSize() > 0;
+}
+
+void PresetManager::loadPresetFile (const juce::File& file) const
+{
+    const auto state = readPresetState (file, parameterTree);
+
+    if (state.isValid())
+        parameterTree.replaceState (state);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+
+/** Cleans a typed preset name into a safe file stem, or returns the empty text
+    when nothing usable is left (empty, ".", "..", or a reserved device name). */
+juce::String sanitisePresetName (const juce::String& text);
+
+/** The preset store: the folder tree under the roaming application-data folder
+    ("Qelvox" / product / "Presets" with "Factory" and "User"), the once-per-process
+    factory install, the migrations of presets left in old places, and listing,
+    resolving, saving and loading preset files.
+
+    Every call runs on the caller's thread (the processor's constructor or the
+    message thread) and reads the disk afresh; nothing is cached. */
+class PresetManager final
+{
+public:
+    PresetManager (juce::AudioProcessorValueTreeState& parameterTree, const juce::String& productFolderName);
+
+    /** Preset paths ("Factory/Default", "User/My Preset") of every ".qel" file
+        below the presets root, sorted without regard to letter case. */
+    juce::StringArray listPresets() const;
+
+    /** The file a preset path names, always inside the presets root; a file with
+        an empty path when the text is refused. The file need not exist. */
+    juce::File resolvePresetFile (const juce::String& presetPath) const;
+
+    /** Writes the live parameter state to target through a temporary file; true
+        only when the target then exists and is not empty. */
+    bool saveStateToFile (const juce::File& target) const;
+
+    /** The user-folder file for a typed name; an empty path when the cleaned name is empty. */
+    juce::File getUserPresetFile (const juce::String& typedName) const;
+
+    /** Replaces the parameter tree's state with a preset file's; changes nothing
+        when the file is missing, oversized, does not parse or sets no parameter
+        validly. Values are limited to their ranges; parameters the file does not
+        set validly keep their values (see readPresetState). */
+    void loadPresetFile (const juce::File& file) const;
+
+    void installFactoryPresets();
+    void installFactoryPreset (const juce::String& fileName);
+    void migrateLegacyDefault();
+    void migrateLoosePresets();
+
+    const juce::File& getPresetsRoot() const noexcept { return presetsRoot; }
+    const juce::File& getFactoryFolder() const noexcept { return factoryFolder; }
+    const juce::File& getUserFolder() const noexcept { return userFolder; }
+
+    /** The factory preset file names in installation order. */
+    static const juce::StringArray& factoryPresetFileNames();
+
+private:
+    juce::AudioProcessorValueTreeState& parameterTree;
+    juce::File presetsRoot;
+    juce::File factoryFolder;
+    juce::File userFolder;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
+};

@@ -1,0 +1,386 @@
+// The audio path: preparation, the block driver and the sub-block frame.
+
+#include "QelQuorlitharAudioProcessor.h"
+
+#include "GainTable.h"
+#include "dsp/ChannelStages.h"
+#include "dsp/HoldCounter.h"
+#include "dsp/ModeSoftClip.h"
+#include "dsp/TimeConstants.h"
+
+#include <cmath>
+
+using namespace ParamIds;
+
+namespace
+{
+float clampedTapeDrive (float tapeAmount) noexcept
+{
+    return juce::jlimit (0.0f, 1.0f, 1.6f * mixAmountCurve (tapeAmount));
+}
+
+float modeLevelDb (int mode) noexcept
+{
+    return mode == modeQuor ? 0.45f : (mode == modeQuorter ? 0.75f : 0.0f);
+}
+
+/** Samples per run of the chain: short enough that the filters of
+    neighbouring stages and channels overlap in the processor's pipeline. */
+constexpr int chainRunLength = 16;
+
+/** out = dry + clamp (bypass, 0, 1) x global mix x (wet - dry), in place;
+    returns the run's largest |out|. */
+float blendWithDry (float* x, const float* dry, int numSamples, const SampleValues& v) noexcept
+{
+    float peak = 0.0f;
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float blend = juce::jlimit (0.0f, 1.0f, v.bypass[n]) * v.globalMix[n];
+        x[n] = dry[n] + blend * (x[n] - dry[n]);
+        peak = std::max (peak, std::abs (x[n]));
+    }
+    return peak;
+}
+
+float levelToDb (float peak) noexcept
+{
+    return peak > 1.0e-12f ? 20.0f * std::log10 (peak) : -100.0f;
+}
+
+// A smoother that is not ramping fills its run with one value; that is what
+// stepping it sample by sample would give, without the per-sample work.
+void fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples) noexcept
+{
+    if (! s.isSmoothing())
+    {
+        std::fill_n (out.begin(), numSamples, s.getCurrentValue());
+        return;
+    }
+    for (int n = 0; n < numSamples; ++n)
+        out[(size_t) n] = s.getNextValue();
+}
+
+void fillGainFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples) noexcept
+{
+    if (! s.isSmoothing())
+    {
+        std::fill_n (out.begin(), numSamples, dbToGain (s.getCurrentValue()));
+        return;
+    }
+    for (int n = 0; n < numSamples; ++n)
+        out[(size_t) n] = dbToGain (s.getNextValue());
+}
+
+/** dbToGain (dbPerUnit x amount) per sample, once when the amount is steady. */
+void fillTrim (const std::vector<float>& amount, float dbPerUnit, std::vector<float>& out, int numSamples) noexcept
+{
+    if (numSamples > 0 && amount[0] == amount[(size_t) numSamples - 1])
+    {
+        const bool steady = std::all_of (amount.begin(), amount.begin() + numSamples, [a = amount[0]] (float x) { return x == a; });
+        if (steady)
+        {
+            std::fill_n (out.begin(), numSamples, dbToGain (dbPerUnit * amount[0]));
+            return;
+        }
+    }
+    for (int n = 0; n < numSamples; ++n)
+        out[(size_t) n] = dbToGain (dbPerUnit * amount[(size_t) n]);
+}
+
+void setTarget (LinearSmoother& s, float target, bool jump) noexcept
+{
+    if (jump)
+        s.setCurrentAndTargetValue (target);
+    else
+        s.setTargetValue (target);
+}
+} // namespace
+
+//==============================================================================
+void QelQuorlitharAudioProcessor::readRawParameters (RawParameterValues& raw) const noexcept
+{
+    for (size_t i = 0; i < raw.v.size(); ++i)
+        raw.v[i] = rawParameters[i] != nullptr ? rawParameters[i]->load (std::memory_order_relaxed) : 0.0f;
+}
+
+void QelQuorlitharAudioProcessor::setSmootherTargets (const RawParameterValues& raw, bool jump) noexcept
+{
+    auto& s = engine.smoothers;
+    const int mode = raw.choice (rawCleanMode);
+    const float quorter = mode == modeQuorter ? 1.0f : 0.0f;
+    const float clean = mode == modeClean ? 1.0f : 0.0f;
+
+    setTarget (s.bypass, raw.isOn (rawBypassOn) ? 0.0f : 1.0f, jump);
+    setTarget (s.globalMix, raw.amount (rawGlobalMix), jump);
+    setTarget (s.modeLevelDb, modeLevelDb (mode), jump);
+    setTarget (s.quorFlag, mode == modeQuor ? 1.0f : 0.0f, jump);
+    setTarget (s.quorterFlag, quorter, jump);
+    setTarget (s.cleanFlag, clean, jump);
+    setTarget (s.driveInDb, 3.0f * quorter - 9.0f * clean, jump);
+    setTarget (s.driveOutDb, 9.0f * clean - 3.0f * quorter, jump);
+
+    setTarget (s.inputGain, dbToGain (raw[rawInputGain]), jump);
+    setTarget (s.outputGain, dbToGain (raw[rawOutputGain]), jump);
+    setTarget (s.depthDb, raw[rawDepthGain], jump);
+    setTarget (s.toneDb, raw[rawToneTilt], jump);
+    setTarget (s.lowCutHz, raw[rawLowCutFreq], jump);
+    setTarget (s.highCutHz, raw[rawHighCutFreq], jump);
+    setTarget (s.outputHpfHz, raw[rawOutputHpf], jump);
+    setTarget (s.outputLpfHz, raw[rawOutputLpf], jump);
+    setTarget (s.tubeAmount, raw.amount (rawTubeMix), jump);
+    setTarget (s.tapeAmount, raw.amount (rawTapeMix), jump);
+    setTarget (s.fetAmount, raw.amount (rawFetMix), jump);
+    setTarget (s.punchAmount, raw.amount (rawSslMix), jump);
+    setTarget (s.quorAmount, raw.amount (rawUreiMix), jump);
+    setTarget (s.warmthAmount, raw.amount (rawNeveMix), jump);
+    setTarget (s.clarity, raw.isOn (rawClarityOn) ? 1.0f : 0.0f, jump);
+
+    setTarget (s.tapeAmountBlock, raw.amount (rawTapeMix), jump);
+    setTarget (s.tapeDriveBlock, clampedTapeDrive (raw.amount (rawTapeMix)), jump);
+    setTarget (s.tubeAmountBlock, raw.amount (rawTubeMix), jump);
+    setTarget (s.punchAmountBlock, raw.amount (rawSslMix), jump);
+    setTarget (s.warmthAmountBlock, raw.amount (rawNeveMix), jump);
+}
+
+//==============================================================================
+void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    if (! firstPrepareDone)
+    {
+        // Seeds the inactive slot, so switching to it later gives the settings
+        // of this moment rather than a copy of whatever the active slot became.
+        captureLiveStateIntoSlot (isStateA ? 1 : 0);
+        firstPrepareDone = true;
+    }
+
+    currentSampleRate = sampleRate;
+    const int numChannels = getTotalNumOutputChannels();
+    preparedBlockSize = std::max (1, samplesPerBlock);
+
+    RawParameterValues raw;
+    readRawParameters (raw);
+
+    auto& e = engine;
+    e.filters.prepare (numChannels, sampleRate, raw[rawOutputHpf], raw[rawOutputLpf]);
+    e.dryBuffer.setSize (numChannels, preparedBlockSize, false, false, true);
+    e.vectors.resize (preparedBlockSize);
+    e.scratch.resize (preparedBlockSize);
+
+    e.tape.prepare (numChannels, preparedBlockSize, sampleRate, raw.amount (rawTapeMix));
+    e.drift.prepare (sampleRate);
+    e.fet.prepare (numChannels, sampleRate);
+    e.limiter.prepare (numChannels, sampleRate);
+    e.quorHold = 0;
+    e.flavourHoldLength = holdLengthSamples (0.25, sampleRate);
+
+    e.smoothers.setRamps (sampleRate);
+    setSmootherTargets (raw, true);
+    e.smoothers.tapeGate.setCurrentAndTargetValue (raw.amount (rawTapeMix));
+    e.lastLimiterMode = raw.choice (rawClipMode);
+    e.limiter.installSettings (e.lastLimiterMode, e.filters);
+
+    e.autoGain.prepare (preparedBlockSize, sampleRate, raw);
+
+    CoeffParams inputs;
+    inputs.sampleRate = (float) sampleRate;
+    inputs.lowCutHz = raw[rawLowCutFreq];
+    inputs.highCutHz = raw[rawHighCutFreq];
+    inputs.outputHpfHz = raw[rawOutputHpf];
+    inputs.outputLpfHz = raw[rawOutputLpf];
+    inputs.tapeDrive = clampedTapeDrive (raw.amount (rawTapeMix));
+    inputs.tapeAmount = raw.amount (rawTapeMix);
+    inputs.tubeAmount = raw.amount (rawTubeMix);
+    inputs.punchAmount = raw.amount (rawSslMix);
+    inputs.warmthAmount = raw.amount (rawNeveMix);
+    inputs.q = 0.707f;
+    lastPostedCoeffs = inputs;
+    postCoefficientParams (inputs);
+}
+
+//==============================================================================
+void QelQuorlitharAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    const juce::ScopedNoDenormals noDenormals;
+
+    // Before the first prepareToPlay nothing is sized; leave the block alone.
+    if (preparedBlockSize <= 0)
+        return;
+
+    const int total = buffer.getNumSamples();
+    if (total <= preparedBlockSize)
+    {
+        processSubBlock (buffer);
+        return;
+    }
+
+    const int numChannels = std::min (buffer.getNumChannels(), 2);
+    for (int start = 0; start < total; start += preparedBlockSize)
+    {
+        const int length = std::min (total - start, preparedBlockSize);
+        float* channels[2] = { nullptr, nullptr };
+        for (int ch = 0; ch < numChannels; ++ch)
+            channels[ch] = buffer.getWritePointer (ch, start);
+        juce::AudioBuffer<float> piece (channels, numChannels, length);
+        processSubBlock (piece);
+    }
+}
+
+//==============================================================================
+void QelQuorlitharAudioProcessor::fillSubBlockVectors (int numSamples) noexcept
+{
+    auto& s = engine.smoothers;
+    auto& v = engine.vectors;
+    fillFromSmoother (s.globalMix, v.globalMix, numSamples);
+    fillGainFromSmoother (s.modeLevelDb, v.modeLevelGain, numSamples);
+    fillFromSmoother (s.quorFlag, v.quorFlag, numSamples);
+    fillFromSmoother (s.quorterFlag, v.quorterFlag, numSamples);
+    fillFromSmoother (s.cleanFlag, v.cleanFlag, numSamples);
+    fillGainFromSmoother (s.driveInDb, v.driveInGain, numSamples);
+    fillGainFromSmoother (s.driveOutDb, v.driveOutGain, numSamples);
+    fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples);
+    fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples);
+    fillFromSmoother (s.fetAmount, v.fetAmount, numSamples);
+    fillFromSmoother (s.punchAmount, v.punchAmount, numSamples);
+    fillFromSmoother (s.quorAmount, v.quorAmount, numSamples);
+    fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples);
+    fillFromSmoother (s.inputGain, v.inputGain, numSamples);
+    fillFromSmoother (s.outputGain, v.outputGain, numSamples);
+    fillFromSmoother (s.depthDb, v.depthDb, numSamples);
+    fillFromSmoother (s.toneDb, v.toneDb, numSamples);
+    fillFromSmoother (s.clarity, v.clarity, numSamples);
+    fillFromSmoother (s.tapeGate, v.tapeGate, numSamples);
+    fillFromSmoother (s.bypass, v.bypass, numSamples);
+
+    fillTrim (v.fetAmount, -5.0f, v.fetTrim, numSamples);
+    fillTrim (v.tubeAmount, -7.5f, v.tubeTrim, numSamples);
+    fillTrim (v.tapeAmount, -7.0f, v.tapeTrim, numSamples);
+    fillTrim (v.punchAmount, -2.5f, v.punchTrim, numSamples);
+    fillTrim (v.quorAmount, -6.5f, v.quorTrim, numSamples);
+    fillTrim (v.warmthAmount, -5.5f, v.warmthTrim, numSamples);
+}
+
+QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::blockCoefficientInputs() const noexcept
+{
+    const auto& s = engine.smoothers;
+    CoeffParams p;
+    p.sampleRate = (float) currentSampleRate;
+    p.lowCutHz = s.lowCutHz.getCurrentValue();
+    p.highCutHz = s.highCutHz.getCurrentValue();
+    p.outputHpfHz = s.outputHpfHz.getCurrentValue();
+    p.outputLpfHz = s.outputLpfHz.getCurrentValue();
+    p.tapeDrive = s.tapeDriveBlock.getCurrentValue();
+    p.tapeAmount = s.tapeAmountBlock.getCurrentValue();
+    p.tubeAmount = s.tubeAmountBlock.getCurrentValue();
+    p.punchAmount = s.punchAmountBlock.getCurrentValue();
+    p.warmthAmount = (1.0f - 0.3f * s.cleanFlag.getCurrentValue()) * s.warmthAmountBlock.getCurrentValue();
+    p.q = 0.707f;
+    return p;
+}
+
+void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buffer)
+{
+    const int numSamples = buffer.getNumSamples();
+    const int numChannels = std::min (buffer.getNumChannels(), engine.dryBuffer.getNumChannels());
+    auto& e = engine;
+    auto& s = e.smoothers;
+    auto& v = e.vectors;
+
+    adoptCoefficientBundle();
+
+    RawParameterValues raw;
+    readRawParameters (raw);
+    setSmootherTargets (raw, false);
+
+    const int clipMode = raw.choice (rawClipMode);
+    if (clipMode != e.lastLimiterMode)
+    {
+        e.limiter.installSettings (clipMode, e.filters);
+        e.lastLimiterMode = clipMode;
+    }
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        e.dryBuffer.copyFrom (ch, 0, buffer, ch, 0, numSamples);
+
+    s.tapeGate.setTargetValue (e.tape.updateGate (raw.amount (rawTapeMix), numSamples));
+    for (auto* blockSmoother : { &s.lowCutHz, &s.highCutHz, &s.outputHpfHz, &s.outputLpfHz, &s.tapeAmountBlock,
+                                 &s.tapeDriveBlock, &s.tubeAmountBlock, &s.punchAmountBlock, &s.warmthAmountBlock })
+        blockSmoother->skip (numSamples);
+
+    fillSubBlockVectors (numSamples);
+
+    updateHoldCounter (e.fet.hold, raw.amount (rawFetMix), s.fetAmount.getCurrentValue(), e.flavourHoldLength, numSamples);
+    updateHoldCounter (e.quorHold, raw.amount (rawUreiMix), s.quorAmount.getCurrentValue(), e.flavourHoldLength, numSamples);
+    const float tapeDrive = clampedTapeDrive (s.tapeAmount.getCurrentValue());
+
+    detectCoefficientChange (blockCoefficientInputs());
+    e.autoGain.updateSignature (raw);
+    e.drift.advance (e.random);
+
+    const bool autoGainOn = raw.isOn (rawAutoGainOn);
+    const bool autoGainRuns = numChannels > 0 && e.autoGain.isActive (autoGainOn);
+    const bool limiterRuns = clipMode != limiterOff;
+    std::array<float, 2> peaks { 0.0f, 0.0f };
+
+    // The chain runs in short runs of samples, every stage and channel in turn,
+    // so that independent filter recurrences sit close together and the
+    // processor can overlap them. Every stage is a per-sample recurrence, so
+    // the result is the same as one pass per stage over the whole sub-block.
+    for (int start = 0; start < numSamples; start += chainRunLength)
+    {
+        const int n = std::min (chainRunLength, numSamples - start);
+        const auto values = v.from (start);
+        float* x[2] = { nullptr, nullptr };
+        const float* dry[2] = { nullptr, nullptr };
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            x[ch] = buffer.getWritePointer (ch, start);
+            dry[ch] = e.dryBuffer.getReadPointer (ch, start);
+        }
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            applyModeSoftClip (x[ch], n, values);
+        for (int ch = 0; ch < numChannels; ++ch)
+            processInputStage (x[ch], n, ch, e.filters, values);
+        for (int ch = 0; ch < numChannels; ++ch)
+            processTiltAndClarity (x[ch], n, ch, e.filters, values, e.scratch);
+        if (e.fet.hold > 0)
+            for (int ch = 0; ch < numChannels; ++ch)
+                e.fet.process (x[ch], n, ch, e.filters, values, e.scratch);
+        for (int ch = 0; ch < numChannels; ++ch)
+            processTubeStage (x[ch], n, ch, e.filters, values, e.scratch);
+
+        e.tape.process (x, numChannels, n, e.filters, values, tapeDrive, e.drift.drift);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            processPunchStage (x[ch], n, ch, e.filters, values, e.scratch);
+        if (e.quorHold > 0)
+            for (int ch = 0; ch < numChannels; ++ch)
+                processQuorStage (x[ch], n, values);
+        for (int ch = 0; ch < numChannels; ++ch)
+            processWarmthStage (x[ch], n, ch, e.filters, values, e.scratch);
+        for (int ch = 0; ch < numChannels; ++ch)
+            processDepthStage (x[ch], n, ch, e.filters, values, e.scratch);
+
+        if (numChannels == 2)
+            applyStereoBleed (x[0], x[1], n);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+            processOutputStage (x[ch], n, ch, e.filters, values);
+
+        if (autoGainRuns)
+            e.autoGain.process (x, dry, numChannels, n, values, autoGainOn);
+
+        for (int ch = 0; ch < numChannels; ++ch)
+        {
+            if (limiterRuns)
+                e.limiter.process (x[ch], n, ch, e.filters, e.scratch.a.data());
+            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values));
+        }
+    }
+    e.autoGain.countDownHolds (numSamples);
+
+    if (numChannels >= 1)
+        outputLevelDb[0].store (levelToDb (peaks[0]), std::memory_order_relaxed);
+    if (numChannels >= 2)
+        outputLevelDb[1].store (levelToDb (peaks[1]), std::memory_order_relaxed);
+}

@@ -1,0 +1,101 @@
+// The coefficient pipeline: the audio thread posts the values the filter designs
+// depend on, the builder thread designs all sixteen into one immutable bundle,
+// and the audio thread adopts the newest bundle at the start of a sub-block.
+
+#include "QelQuorlitharAudioProcessor.h"
+
+#include "GainTable.h"
+#include "dsp/CoefficientDesigns.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr int builderWaitMs = 1000;
+
+bool coefficientValueChanged (float value, float posted, float tolerance) noexcept
+{
+    const bool valueNaN = std::isnan (value);
+    const bool postedNaN = std::isnan (posted);
+    if (valueNaN || postedNaN)
+        return valueNaN != postedNaN;
+    return std::abs (value - posted) > tolerance;
+}
+} // namespace
+
+//==============================================================================
+QelQuorlitharAudioProcessor::CoeffBuilderThread::CoeffBuilderThread (QelQuorlitharAudioProcessor& owner)
+    : juce::Thread ("QuorlitharCoeffBuilder"), processor (&owner)
+{
+}
+
+void QelQuorlitharAudioProcessor::CoeffBuilderThread::run()
+{
+    while (! threadShouldExit())
+    {
+        processor->coeffEvent.wait (builderWaitMs);
+        if (threadShouldExit())
+            return;
+        if (processor->rebuildRequested.exchange (false))
+            processor->buildCoefficientBundle();
+    }
+}
+
+//==============================================================================
+void QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
+{
+    const auto& last = lastPostedCoeffs;
+    const bool changed = coefficientValueChanged (p.sampleRate, last.sampleRate, 1.0e-6f)
+                         || coefficientValueChanged (p.lowCutHz, last.lowCutHz, 0.05f)
+                         || coefficientValueChanged (p.highCutHz, last.highCutHz, 0.05f)
+                         || coefficientValueChanged (p.outputHpfHz, last.outputHpfHz, 0.05f)
+                         || coefficientValueChanged (p.outputLpfHz, last.outputLpfHz, 0.05f)
+                         || coefficientValueChanged (p.tapeDrive, last.tapeDrive, 0.001f)
+                         || coefficientValueChanged (p.tapeAmount, last.tapeAmount, 0.001f)
+                         || coefficientValueChanged (p.tubeAmount, last.tubeAmount, 0.001f)
+                         || coefficientValueChanged (p.punchAmount, last.punchAmount, 0.001f)
+                         || coefficientValueChanged (p.warmthAmount, last.warmthAmount, 0.001f)
+                         || coefficientValueChanged (p.q, last.q, 1.0e-4f);
+    if (! changed)
+        return;
+    lastPostedCoeffs = p;
+    postCoefficientParams (p);
+}
+
+void QelQuorlitharAudioProcessor::postCoefficientParams (const CoeffParams& p)
+{
+    {
+        const juce::SpinLock::ScopedLockType lock (coeffLock);
+        coeffParams = p;
+    }
+    rebuildRequested = true;
+    coeffEvent.signal();
+}
+
+void QelQuorlitharAudioProcessor::buildCoefficientBundle()
+{
+    CoeffParams p;
+    {
+        const juce::SpinLock::ScopedLockType lock (coeffLock);
+        p = coeffParams;
+    }
+
+    auto bundle = std::make_shared<CoeffBundle>();
+    bundle->slots = designCoefficientBundle (p.sampleRate, p.lowCutHz, p.highCutHz, p.outputHpfHz, p.outputLpfHz,
+                                             p.tapeDrive, p.tapeAmount, p.tubeAmount, p.punchAmount, p.warmthAmount, p.q);
+
+    // A bundle still waiting here is replaced and released on this thread.
+    std::atomic_store (&pendingBundle, std::move (bundle));
+}
+
+void QelQuorlitharAudioProcessor::adoptCoefficientBundle() noexcept
+{
+    auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>());
+    if (bundle == nullptr)
+        return;
+
+    const auto targets = engine.filters.bundleTargets();
+    for (size_t slot = 0; slot < targets.size(); ++slot)
+        FilterBank::install (*targets[slot], bundle->slots[slot]);
+    // The bundle is released here; designs no filter uses any more go with it.
+}

@@ -1,0 +1,268 @@
+// The A/B slot operations: switches, blob get and store, copy, reset, slot
+// meta and the preset paths. Message thread, except where the state chunk
+// (host threads) reuses the capture and apply.
+
+#include "QelQuorlitharAudioProcessor.h"
+
+#include "DisplayEquality.h"
+#include "SlotBlob.h"
+#include "SlotTree.h"
+
+namespace
+{
+constexpr uint32_t switchIgnoreMs = 80;
+const juce::String factoryDefaultPath ("Factory/Default");
+
+int clampSlot (int slot) noexcept { return juce::jlimit (0, 1, slot); }
+} // namespace
+
+//==============================================================================
+int QelQuorlitharAudioProcessor::activeSlot() const noexcept
+{
+    return isStateA.load() ? 0 : 1;
+}
+
+void QelQuorlitharAudioProcessor::switchToSlotA() { switchToSlot (0); }
+void QelQuorlitharAudioProcessor::switchToSlotB() { switchToSlot (1); }
+
+void QelQuorlitharAudioProcessor::switchToSlot (int slot)
+{
+    if (activeSlot() == slot)
+        return;
+
+    openIgnoreWindow (switchIgnoreMs);
+    captureLiveStateIntoSlot (1 - slot);
+    isStateA = slot == 0;
+
+    // An empty or unreadable blob leaves the parameters as they are, so the
+    // incoming slot starts as a copy of the outgoing one.
+    applySlotBlob (copyStoredBlob (slot));
+    ensureSlotBaseline (slot);
+    updateDirtyMask (slot);
+    closeIgnoreWindow();
+}
+
+//==============================================================================
+// Takes the parameter tree's lock (to flush values not yet written into the
+// tree, so that a capture right after automation keeps it), so it must never
+// run while slotLock is held.
+void QelQuorlitharAudioProcessor::captureStateToSlot (juce::MemoryBlock& blob)
+{
+    auto tree = parameters.copyState();
+    sanitiseSlotTree (tree);
+    writeSlotBlob (tree, blob);
+}
+
+void QelQuorlitharAudioProcessor::captureLiveStateIntoSlot (int slot)
+{
+    juce::MemoryBlock captured;
+    captureStateToSlot (captured);
+
+    const juce::SpinLock::ScopedLockType lock (slotLock);
+    slotBlobs[(size_t) slot].swapWith (captured);
+}
+
+// Copy-constructed rather than assigned: the framework's assignment hands
+// memcpy a null pointer when the stored blob is empty.
+juce::MemoryBlock QelQuorlitharAudioProcessor::copyStoredBlob (int slot)
+{
+    const juce::SpinLock::ScopedLockType lock (slotLock);
+    return juce::MemoryBlock (slotBlobs[(size_t) slot]);
+}
+
+juce::ValueTree QelQuorlitharAudioProcessor::readValidSlotTree (const juce::MemoryBlock& blob) const
+{
+    auto tree = readSlotBlobTree (blob);
+    return tree.isValid() && tree.getType() == liveTreeType ? tree : juce::ValueTree();
+}
+
+bool QelQuorlitharAudioProcessor::isValidSlotBlob (const juce::MemoryBlock& blob) const
+{
+    return readValidSlotTree (blob).isValid();
+}
+
+bool QelQuorlitharAudioProcessor::applySlotBlob (const juce::MemoryBlock& blob)
+{
+    auto incoming = readValidSlotTree (blob);
+
+    if (! incoming.isValid())
+        return false;
+
+    sanitiseSlotTree (incoming);
+    // The live bypass, and the current value of anything the blob does not set
+    // readably, go into the new tree, so the replacement keeps them.
+    takeMissingParamsFrom (parameters.copyState(), incoming);
+    parameters.replaceState (incoming);
+    postUiNotification();
+    return true;
+}
+
+//==============================================================================
+bool QelQuorlitharAudioProcessor::getSlotBlob (int slot, juce::MemoryBlock& out)
+{
+    slot = clampSlot (slot);
+
+    if (slot == activeSlot())
+    {
+        captureStateToSlot (out);
+    }
+    else
+    {
+        out = copyStoredBlob (slot);
+    }
+
+    return isValidSlotBlob (out);
+}
+
+bool QelQuorlitharAudioProcessor::storeSlotBlob (int slot, const juce::MemoryBlock& blob)
+{
+    slot = clampSlot (slot);
+    auto tree = readValidSlotTree (blob);
+
+    if (! tree.isValid())
+        return false;
+
+    sanitiseSlotTree (tree);
+    juce::MemoryBlock sanitised;
+
+    if (! writeSlotBlob (tree, sanitised) || sanitised.isEmpty())
+        return false;
+
+    {
+        const juce::SpinLock::ScopedLockType lock (slotLock);
+        slotBlobs[(size_t) slot] = sanitised;
+    }
+
+    // No ignore window: the callers follow with setSlotMeta, which overwrites
+    // the mask the apply's callbacks leave.
+    if (slot == activeSlot())
+        return applySlotBlob (sanitised);
+
+    postUiNotification();
+    return true;
+}
+
+bool QelQuorlitharAudioProcessor::copySlot (int from, int to)
+{
+    from = clampSlot (from);
+    to = clampSlot (to);
+
+    if (from == to)
+        return true;
+
+    juce::MemoryBlock blob;
+
+    if (! getSlotBlob (from, blob))
+        return false;
+
+    const auto baseline = copySlotBaseline (from);
+    const auto path = slotPresetPaths[(size_t) from].trim();
+    const bool dirty = slotDirtyMasks[(size_t) from].load() != 0;
+    const bool valid = slotBaselineValid[(size_t) from].load();
+
+    if (! storeSlotBlob (to, blob))
+        return false;
+
+    setSlotMeta (to, path.isEmpty() ? factoryDefaultPath : path, dirty, valid, std::vector<float> (baseline.begin(), baseline.end()));
+    return true;
+}
+
+bool QelQuorlitharAudioProcessor::resetSlotToDefault (int slot)
+{
+    slot = clampSlot (slot);
+    auto defaults = parameters.copyState();
+    resetParamChildrenToDefaults (defaults, parameters);
+    sanitiseSlotTree (defaults);
+
+    juce::MemoryBlock blob;
+
+    if (! writeSlotBlob (defaults, blob) || blob.isEmpty())
+        return false;
+
+    std::vector<float> baseline (ParamIds::numTracked, 0.0f);
+
+    for (size_t i = 0; i < baseline.size(); ++i)
+        if (const auto* parameter = parameters.getParameter (trackedParameterIds[i]))
+            baseline[i] = quantiseToDisplay (parameters, trackedParameterIds[i], parameter->getDefaultValue());
+
+    if (! storeSlotBlob (slot, blob))
+        return false;
+
+    setSlotMeta (slot, factoryDefaultPath, false, true, baseline);
+    return true;
+}
+
+//==============================================================================
+void QelQuorlitharAudioProcessor::setSlotMeta (int slot, const juce::String& path, bool dirty, bool baselineValid, const std::vector<float>& values)
+{
+    const auto index = (size_t) clampSlot (slot);
+    slotPresetPaths[index] = path.isEmpty() ? getDefaultPresetPath() : path;
+
+    for (size_t i = 0; i < (size_t) ParamIds::numTracked; ++i)
+    {
+        const auto given = i < values.size() && values[i] >= 0.0f ? juce::jmin (values[i], 1.0f) : 0.0f;
+        slotBaselines[index][i] = quantiseToDisplay (parameters, trackedParameterIds[i], given);
+    }
+
+    slotBaselineValid[index] = baselineValid;
+    // Not recomputed: a dirty slot carries bit 0 alone until its next recompute.
+    storeSlotMask ((int) index, baselineValid && dirty ? 1 : 0);
+    bumpChangeCounterAndNotify();
+}
+
+void QelQuorlitharAudioProcessor::setActiveSlotPresetPath (const juce::String& path)
+{
+    const auto slot = activeSlot();
+    slotPresetPaths[(size_t) slot] = path.isEmpty() ? getDefaultPresetPath() : path;
+    captureSlotBaseline (slot);
+    closeIgnoreWindow();
+}
+
+juce::String QelQuorlitharAudioProcessor::getSlotPresetPath (int slot) const
+{
+    return slotPresetPaths[(size_t) clampSlot (slot)];
+}
+
+void QelQuorlitharAudioProcessor::getSlotBaselineValues (int slot, std::vector<float>& out) const
+{
+    const auto baseline = copySlotBaseline (clampSlot (slot));
+    out.assign (baseline.begin(), baseline.end());
+}
+
+std::array<float, ParamIds::numTracked> QelQuorlitharAudioProcessor::copySlotBaseline (int slot) const
+{
+    std::array<float, ParamIds::numTracked> values {};
+
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = slotBaselines[(size_t) slot][i];
+
+    return values;
+}
+
+bool QelQuorlitharAudioProcessor::isSlotBaselineValid (int slot) const
+{
+    return slotBaselineValid[(size_t) clampSlot (slot)].load();
+}
+
+bool QelQuorlitharAudioProcessor::isSlotDirty (int slot) const
+{
+    return slotDirtyMasks[(size_t) clampSlot (slot)].load() != 0;
+}
+
+//==============================================================================
+bool QelQuorlitharAudioProcessor::presetExists (const juce::String& presetPath) const
+{
+    return presetManager->resolvePresetFile (presetPath).existsAsFile();
+}
+
+juce::String QelQuorlitharAudioProcessor::getDefaultPresetPath() const
+{
+    if (presetExists (factoryDefaultPath))
+        return factoryDefaultPath;
+
+    if (presetExists ("Default"))
+        return "Default";
+
+    const auto presets = presetManager->listPresets();
+    return presets.isEmpty() ? factoryDefaultPath : presets[0];
+}

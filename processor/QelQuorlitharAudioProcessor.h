@@ -1,0 +1,202 @@
+#pragma once
+
+#include "ParameterIds.h"
+#include "PresetManager.h"
+#include "RelaxedFloat.h"
+#include "dsp/AudioEngineState.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+/** The plug-in's audio processor: parameters, the audio engine, the coefficient
+    builder thread, the A/B slots, the state chunk and the preset store.
+
+    Threads: processBlock runs on the host's real-time thread and reads the
+    parameters only through the raw-value cache; the builder thread designs
+    filters; slot and preset operations run on the message thread; parameter
+    callbacks arrive on whatever thread changed a parameter. */
+class QelQuorlitharAudioProcessor final : public juce::AudioProcessor,
+                                          public juce::ChangeBroadcaster,
+                                          public juce::AudioProcessorValueTreeState::Listener,
+                                          public juce::AsyncUpdater
+{
+public:
+    //==============================================================================
+    /** The eleven values the coefficient designs depend on. */
+    struct CoeffParams
+    {
+        float sampleRate = 44100.0f;
+        float lowCutHz = 10.0f;
+        float highCutHz = 20000.0f;
+        float outputHpfHz = 10.0f;
+        float outputLpfHz = 20000.0f;
+        float tapeDrive = 0.0f;
+        float tapeAmount = 0.0f;
+        float tubeAmount = 0.0f;
+        float punchAmount = 0.0f;
+        float warmthAmount = 0.0f;
+        float q = 0.707f;
+    };
+
+    /** One immutable set of the sixteen builder-made designs, in slot order. */
+    struct CoeffBundle
+    {
+        std::array<juce::dsp::IIR::Coefficients<float>::Ptr, numBundleSlots> slots;
+    };
+
+    /** Designs coefficient bundles off the audio thread. */
+    class CoeffBuilderThread final : public juce::Thread
+    {
+    public:
+        explicit CoeffBuilderThread (QelQuorlitharAudioProcessor& owner);
+        void run() override;
+
+    private:
+        QelQuorlitharAudioProcessor* processor;
+    };
+
+    //==============================================================================
+    QelQuorlitharAudioProcessor();
+    ~QelQuorlitharAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool supportsMPE() const override;
+    bool isMidiEffect() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    void handleAsyncUpdate() override;
+
+    //==============================================================================
+    juce::AudioProcessorValueTreeState& getParameterTree() noexcept { return parameters; }
+    float getOutputLevelDb (int channel) const noexcept;
+    void setUiShortcutsEnabled (bool enabled) noexcept { uiShortcutsEnabled = enabled; }
+    bool areUiShortcutsEnabled() const noexcept { return uiShortcutsEnabled; }
+
+    //==============================================================================
+    // A/B slots (message thread).
+    void switchToSlotA();
+    void switchToSlotB();
+    bool copySlot (int from, int to);
+    bool resetSlotToDefault (int slot);
+    bool getSlotBlob (int slot, juce::MemoryBlock& out);
+    bool storeSlotBlob (int slot, const juce::MemoryBlock& blob);
+    bool isValidSlotBlob (const juce::MemoryBlock& blob) const;
+    void setSlotMeta (int slot, const juce::String& path, bool dirty, bool baselineValid, const std::vector<float>& values);
+    void setActiveSlotPresetPath (const juce::String& path);
+    juce::String getSlotPresetPath (int slot) const;
+    void getSlotBaselineValues (int slot, std::vector<float>& out) const;
+    bool isSlotBaselineValid (int slot) const;
+    bool isSlotDirty (int slot) const;
+    bool presetExists (const juce::String& presetPath) const;
+    juce::String getDefaultPresetPath() const;
+
+    //==============================================================================
+    // Read directly by the editor.
+    juce::AudioProcessorValueTreeState parameters;
+
+    juce::SpinLock slotLock;
+    std::array<juce::MemoryBlock, 2> slotBlobs;
+    std::atomic<bool> isStateA { true };
+    bool firstPrepareDone = false;
+    std::array<juce::String, 2> slotPresetPaths;
+    std::array<std::array<RelaxedFloat, ParamIds::numTracked>, 2> slotBaselines {};
+    std::array<std::atomic<int32_t>, 2> slotDirtyMasks { { 0, 0 } };
+    std::array<std::atomic<bool>, 2> slotBaselineValid { { false, false } };
+    std::vector<juce::String> trackedParameterIds;
+    std::unordered_map<juce::String, int> trackedIndexById;
+    std::atomic<uint32_t> ignoreChangesUntilMs { 0 };
+    std::atomic<int32_t> changeCounter { 0 };
+    std::atomic<bool> notificationPending { false };
+
+    std::unique_ptr<PresetManager> presetManager;
+    std::array<std::atomic<float>, 2> outputLevelDb { { -100.0f, -100.0f } };
+    bool uiShortcutsEnabled = true;
+
+private:
+    friend struct QelProcessorProbe; // white-box access for the tests
+
+    //==============================================================================
+    void processSubBlock (juce::AudioBuffer<float>& buffer);
+    void readRawParameters (RawParameterValues& raw) const noexcept;
+    void setSmootherTargets (const RawParameterValues& raw, bool jump) noexcept;
+    void fillSubBlockVectors (int numSamples) noexcept;
+    void cacheRawParameters();
+
+    // Coefficient pipeline.
+    void detectCoefficientChange (const CoeffParams& values);
+    void postCoefficientParams (const CoeffParams& values);
+    void buildCoefficientBundle();
+    void adoptCoefficientBundle() noexcept;
+    CoeffParams blockCoefficientInputs() const noexcept;
+
+    // Slots and state.
+    void captureStateToSlot (juce::MemoryBlock& blob);
+    bool applySlotBlob (const juce::MemoryBlock& blob);
+    void captureSlotBaseline (int slot);
+    void ensureSlotBaseline (int slot);
+    void updateDirtyMask (int slot);
+    void postUiNotification();
+    void bumpChangeCounterAndNotify();
+    void openIgnoreWindow (uint32_t milliseconds);
+    void closeIgnoreWindow();
+    bool trackedParameterDiffers (int index, int slot) const;
+    void switchToSlot (int slot);
+    int activeSlot() const noexcept;
+    void captureLiveStateIntoSlot (int slot);
+    juce::MemoryBlock copyStoredBlob (int slot);
+    juce::ValueTree readValidSlotTree (const juce::MemoryBlock& blob) const;
+    std::array<float, ParamIds::numTracked> copySlotBaseline (int slot) const;
+    void storeSlotMask (int slot, int32_t mask);
+    bool isIgnoreWindowOpen() const noexcept;
+    void requestMaskRefresh();
+    bool restoreSlotBlobs (const juce::XmlElement& state);
+    void restoreSlotMeta (const juce::XmlElement* meta);
+    void appendSlotBlobs (juce::XmlElement& state);
+    void appendSlotMeta (juce::XmlElement& state) const;
+    void setBypassAsHostGesture (bool on);
+
+    //==============================================================================
+    AudioEngineState engine;
+    int preparedBlockSize = 0;
+    double currentSampleRate = 44100.0;
+
+    CoeffParams lastPostedCoeffs;
+    std::shared_ptr<CoeffBundle> pendingBundle;
+    juce::SpinLock coeffLock;
+    CoeffParams coeffParams;
+    juce::WaitableEvent coeffEvent { false };
+    std::atomic<bool> rebuildRequested { false };
+    std::unique_ptr<CoeffBuilderThread> builderThread;
+
+    std::array<std::atomic<float>*, ParamIds::numRawParameters> rawParameters {};
+
+    // Slot bookkeeping beyond the members the editor reads.
+    const juce::Identifier liveTreeType { parameters.state.getType() };
+    std::atomic<uint32_t> maskRecomputeGeneration { 0 };
+    std::atomic<bool> maskRefreshPending { false };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QelQuorlitharAudioProcessor)
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "RawParameterValues.h"
+#include "SubBlockVectors.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <vector>
+
+/** Automatic gain compensation: glides a matching gain towards the ratio of the
+    dry and processed mean-square levels, with a peak guard. A signature of the
+    settings decides when to glide fast, so a settings change is matched quickly. */
+class AutoGain final
+{
+public:
+    /** Resets the state and makes the rate's coefficients; raw gives the
+        starting input gain and switch state. */
+    void prepare (int maxBlockSize, double sampleRate, const RawParameterValues& raw);
+
+    /** Once per sub-block, before the drift: updates the settings signature and
+        the two glide holds. */
+    void updateSignature (const RawParameterValues& raw) noexcept;
+
+    /** Whether the stage runs in this sub-block: while it is on or still
+        gliding back to unity. Decided once per sub-block. */
+    bool isActive (bool autoGainOn) const noexcept;
+
+    /** Runs the stage over a run of samples of every channel; dry holds the
+        same run of the unprocessed input. */
+    void process (float* const* wet, const float* const* dry, int numChannels, int numSamples,
+                  const SampleValues& v, bool autoGainOn) noexcept;
+
+    /** Counts both holds down by the sub-block length. */
+    void countDownHolds (int numSamples) noexcept;
+
+    float getMatchingGain() const noexcept { return matchingGain; }
+    float getGuard() const noexcept { return guard; }
+    int getHoldA() const noexcept { return holdA; }
+    int getHoldB() const noexcept { return holdB; }
+
+    /** +0.5 dB applied whenever auto gain is switched on. */
+    static constexpr float onLift = 1.0592537f;
+
+private:
+    float computeSampleGain (float dryPeak, float wetPeak, bool autoGainOn) noexcept;
+
+    double sampleRate = 44100.0;
+    float inMS = 0.0f, outMS = 0.0f;
+    bool gateOpen = false;
+    float enable = 0.0f;
+    float matchingGain = 1.0f, matchingTarget = 1.0f;
+    float dryPeakEnv = 0.0f, wetPeakEnv = 0.0f;
+    float guard = 1.0f;
+    int holdA = 0, holdB = 0;
+    double signature = 0.0;
+    float previousInputGain = 0.0f;
+    bool previousAutoGainOn = false;
+
+    float msRise = 0.0f, msFall = 0.0f, peakRise = 0.0f, peakFall = 0.0f;
+    float glideDown = 0.0f, glideUp = 0.0f, glideFast = 0.0f, guardDown = 0.0f, guardUp = 0.0f, enableStep = 0.0f;
+    float lo = 0.0f, hi = 0.0f, gateOnLevel = 0.0f, gateOffLevel = 0.0f, plus3 = 0.0f;
+
+    std::vector<float> gains;
+};

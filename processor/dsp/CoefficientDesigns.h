@@ -1,0 +1,12 @@
+#pragma once
+
+#include "FilterBank.h"
+
+#include <array>
+
+/** The sixteen parameter-dependent designs in bundle-slot order. Allocates and
+    uses trigonometric functions: builder thread only. Every cutoff is kept
+    below the Nyquist frequency, where the biquad designs would turn unstable. */
+std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
+    float sampleRate, float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
+    float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q);

@@ -1,0 +1,67 @@
+#include "FetStage.h"
+
+#include "../GainTable.h"
+#include "FastTanh.h"
+#include "FilterBlock.h"
+#include "TimeConstants.h"
+
+#include <cmath>
+
+void FetStage::prepare (int numChannels, double sampleRate)
+{
+    channels.assign ((size_t) numChannels, ChannelState {});
+    attack = decayCoefficient (1.0f, sampleRate);
+    release = decayCoefficient (35.0f, sampleRate);
+    cleanRelease = std::pow (release, 5.0f / 7.0f); // 49 ms in CLEAN
+    gainStep = stepCoefficient (2.0f, sampleRate);
+    hold = 0;
+}
+
+float FetStage::nextStepGain (ChannelState& st) const noexcept
+{
+    if (st.stepCounter == 0)
+    {
+        float levelDb = 20.0f * std::log10 (st.level + 1.0e-12f);
+        if (! (levelDb >= -100.0f))
+            levelDb = -100.0f;
+        const float target = levelDb > -20.0f ? dbToGain (std::min (0.0f, (levelDb + 20.0f) * 0.25f - 20.0f - levelDb)) : 1.0f;
+        st.previousStep = st.targetStep;
+        st.targetStep = target;
+        st.stepCounter = 7;
+        return st.previousStep;
+    }
+    const float step = st.previousStep + (float) (8 - st.stepCounter) * 0.125f * (st.targetStep - st.previousStep);
+    --st.stepCounter;
+    return step;
+}
+
+void FetStage::process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept
+{
+    auto& st = channels[(size_t) ch];
+    float* shaped = scratch.a.data();
+    float* highPassed = scratch.b.data();
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float detector = std::abs (10.0f * y[n]);
+        const float clean = v.cleanFlag[n];
+        const float fall = (1.0f - clean) * release + clean * cleanRelease;
+        st.level = detector + (st.level - detector) * (st.level < detector ? attack : fall);
+
+        st.gain += (nextStepGain (st) - st.gain) * gainStep;
+
+        const float q = v.quorterFlag[n];
+        const float drive = 1.1f * (1.0f + q);
+        shaped[n] = fastTanh ((10.0f * y[n] * st.gain + 0.003f * q) * drive) / drive;
+    }
+
+    // The 15 Hz high-pass only counts in QUORTER, but runs on every sample the stage runs.
+    filterBlock (filters.fetHighPass[(size_t) ch], shaped, highPassed, numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float m = v.fetAmount[n];
+        const float w = shaped[n] + v.quorterFlag[n] * (highPassed[n] - shaped[n]);
+        y[n] = 1.2589254f * w * v.fetTrim[n] * m + (1.0f - m) * y[n];
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FilterBank.h"
+#include "Scratch.h"
+#include "SubBlockVectors.h"
+
+#include <vector>
+
+/** FET: a fast 4:1 compressor on the tenfold signal (threshold -20 dB, gain
+    moved in straight 8-sample steps and smoothed over 2 ms) into a soft clip.
+    Runs while its hold lasts; when it stops its state is simply kept. */
+class FetStage final
+{
+public:
+    void prepare (int numChannels, double sampleRate);
+
+    void process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
+
+    int hold = 0;
+
+private:
+    struct ChannelState
+    {
+        float level = 0.0f;
+        float gain = 1.0f;
+        float previousStep = 1.0f;
+        float targetStep = 1.0f;
+        int stepCounter = 0;
+    };
+
+    float nextStepGain (ChannelState& st) const noexcept;
+
+    std::vector<ChannelState> channels;
+    float attack = 0.0f, release = 0.0f, cleanRelease = 0.0f, gainStep = 0.0f;
+};

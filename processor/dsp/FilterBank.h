@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_dsp/juce_dsp.h>
+
+#include <array>
+#include <vector>
+
+using IirFilter = juce::dsp::IIR::Filter<float>;
+using IirCoefficients = juce::dsp::IIR::Coefficients<float>;
+using FilterArray = std::vector<IirFilter>; // one filter per output channel
+
+/** Number of designs the coefficient builder makes, in bundle-slot order. */
+inline constexpr int numBundleSlots = 16;
+
+/** Every filter of the engine. The sixteen bundle-fed arrays come first, in the
+    order of the coefficient bundle's slots; the fixed designs follow. */
+struct FilterBank
+{
+    // Fed by the coefficient builder (bundle slots 0 to 15).
+    FilterArray inputHighPass, inputLowPass, outputHighPass, outputLowPass, punchPresence, tubeMid,
+        tapeHeadBump, antiAliasLowPass, tapeEmphasis, tapeDeemphasis, tapeBandSplit, tapeTopCut,
+        tapePresence, tapeMidBump, warmthAirCut, warmthLowBump;
+
+    // Fixed designs, made at prepare time (the limiter detector also on a mode change).
+    FilterArray tiltLowShelfCut, tiltHighShelfBoost, tiltLowShelfBoost, tiltHighShelfCut, clarityBoost,
+        clarityCut, dcBlocker, tapeLowBump, limiterDetectorHighPass, depthBoost, depthCut, fetHighPass;
+
+    /** The tape detector sees the channel mix, so it is a single filter. */
+    IirFilter tapeDetectorHighPass;
+
+    /** Sizes every array to numChannels, resets all states and installs the
+        prepare-time designs. Allocates: never call on the audio thread. */
+    void prepare (int numChannels, double sampleRate, float outputHpfHz, float outputLpfHz);
+
+    /** The arrays in bundle-slot order. */
+    std::array<FilterArray*, numBundleSlots> bundleTargets() noexcept;
+
+    /** Installs one design on every channel's filter of an array, sharing it. */
+    static void install (FilterArray& filters, const IirCoefficients::Ptr& design) noexcept;
+
+private:
+    std::array<FilterArray*, 28> allArrays() noexcept;
+};

@@ -1,0 +1,42 @@
+#include "Limiter.h"
+
+#include "../ParameterIds.h"
+#include "FilterBlock.h"
+#include "TimeConstants.h"
+
+#include <cmath>
+
+void Limiter::prepare (int numChannels, double sampleRate)
+{
+    channels.assign ((size_t) numChannels, ChannelState {});
+    rate = sampleRate;
+    aggroDetector = IirCoefficients::makeHighPass (sampleRate, 45.0f, 0.707f);
+    safeDetector = IirCoefficients::makeHighPass (sampleRate, 80.0f, 0.707f);
+}
+
+void Limiter::installSettings (int clipMode, FilterBank& filters) noexcept
+{
+    const bool aggro = clipMode == ParamIds::limiterAggro;
+    recovery = decayCoefficient (aggro ? 10.0f : 150.0f, rate);
+    attack = decayCoefficient (aggro ? 0.3f : 0.8f, rate);
+    release = decayCoefficient (aggro ? 14.0f : 36.0f, rate);
+    highPassShare = aggro ? 0.55f : 0.75f;
+    FilterBank::install (filters.limiterDetectorHighPass, aggro ? aggroDetector : safeDetector);
+}
+
+void Limiter::process (float* x, int numSamples, int ch, FilterBank& filters, float* highPassed) noexcept
+{
+    auto& st = channels[(size_t) ch];
+    filterBlock (filters.limiterDetectorHighPass[(size_t) ch], x, highPassed, numSamples);
+    const float w = highPassShare;
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float detector = w * std::abs (highPassed[n]) + (1.0f - w) * std::abs (x[n]);
+        st.envelope = detector + (st.envelope - detector) * (st.envelope < detector ? attack : release);
+        float gain = st.envelope > threshold ? threshold / st.envelope : 1.0f;
+        if (st.gain <= gain)
+            gain = (1.0f - recovery) * gain + recovery * st.gain;
+        x[n] = juce::jlimit (-ceiling, ceiling, x[n] * gain);
+        st.gain = gain;
+    }
+}

@@ -1,0 +1,163 @@
+#include "TapeStage.h"
+
+#include "FilterBlock.h"
+#include "TimeConstants.h"
+#include "TransferCurves.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float gateOnThreshold = 0.0015f;
+constexpr float gateOffThreshold = 0.0007f;
+constexpr float twoPi = 6.28318530717958647692f;
+} // namespace
+
+void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount)
+{
+    for (auto* work : { &compressorGain, &pre, &emphasised, &saturated, &split, &mixed, &lossAmount, &lossCoefficient, &lowBumped })
+        work->assign ((size_t) maxBlockSize, 0.0f);
+    channelState.assign ((size_t) numChannels, ChannelState {});
+
+    for (int i = 0; i < hfTableSize; ++i)
+    {
+        const float cutoff = 18000.0f - ((float) i / 256.0f) * 6000.0f;
+        hfTable[(size_t) i] = 1.0f - std::exp (-twoPi * cutoff / (float) sampleRate);
+    }
+    hfRise = stepCoefficient (0.5f, sampleRate);
+    hfFall = stepCoefficient (10.0f, sampleRate);
+
+    attack = decayCoefficient (4.0f, sampleRate);
+    fastRelease = decayCoefficient (50.0f, sampleRate);
+    slowRelease = decayCoefficient (200.0f, sampleRate);
+    envelope = 0.0f;
+    gainReductionDb = 0.0f;
+
+    gateHoldLength = holdLengthSamples (0.03, sampleRate);
+    gateOn = tapeAmount >= gateOnThreshold;
+    gateHold = gateOn ? gateHoldLength : 0;
+}
+
+float TapeStage::updateGate (float rawAmount, int numSamples) noexcept
+{
+    if (rawAmount >= gateOnThreshold)
+    {
+        gateOn = true;
+        gateHold = gateHoldLength;
+        return rawAmount;
+    }
+    if (rawAmount <= gateOffThreshold)
+    {
+        if (gateHold < 1)
+            gateOn = false;
+        else
+            gateHold = std::max (0, gateHold - numSamples);
+        return gateOn ? rawAmount : 0.0f;
+    }
+    if (gateOn)
+        gateHold = gateHoldLength;
+    return gateOn ? rawAmount : 0.0f;
+}
+
+void TapeStage::runDetector (const float* const* channels, int numChannels, int numSamples, FilterBank& filters,
+                             const SampleValues& v, float drive) noexcept
+{
+    float* detected = lowBumped.data(); // free until the channel chains run
+    for (int n = 0; n < numSamples; ++n)
+        detected[n] = numChannels >= 2 ? 0.5f * (channels[0][n] + channels[1][n]) : channels[0][n];
+    filterInPlace (filters.tapeDetectorHighPass, detected, numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float h = std::abs (detected[n]);
+
+        const float w = juce::jlimit (0.0f, 1.0f, (gainReductionDb - 1.0f) / 5.0f);
+        const float coefficient = h > envelope ? attack : fastRelease + (slowRelease - fastRelease) * (3.0f - 2.0f * w) * w * w;
+        envelope = (1.0f - coefficient) * h + coefficient * envelope;
+
+        float levelDb = envelope > 0.0f ? 20.0f * std::log10 (envelope) : -160.0f;
+        levelDb = std::max (levelDb, -160.0f);
+        const float threshold = -12.0f - 28.0f * v.tapeAmount[n];
+        gainReductionDb = levelDb > threshold ? juce::jlimit (0.0f, 60.0f, 0.75f * (levelDb - threshold)) : 0.0f;
+
+        compressorGain[(size_t) n] = tapeCompressorGain (gainReductionDb, drive);
+    }
+}
+
+void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& filters,
+                         const SampleValues& v, float drive, float drift) noexcept
+{
+    // The detector depends only on the input, so it runs first for the whole
+    // sub-block; each channel's chain then depends only on its own samples.
+    runDetector (channels, numChannels, numSamples, filters, v, drive);
+    for (int ch = 0; ch < numChannels; ++ch)
+        processChannel (channels[ch], numSamples, ch, filters, v, drive, drift);
+}
+
+void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v,
+                                float drive, float drift) noexcept
+{
+    const auto c = (size_t) ch;
+    const float cubic = 0.07f * drive;
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto i = (size_t) n;
+        const float kx = compressorGain[i] * x[n];
+        const float character = 0.4f * v.quorFlag[n] + 0.7f * v.quorterFlag[n] + 0.23f * v.cleanFlag[n];
+        pre[i] = x[n] + character * v.tapeGate[n] * (kx - cubic * kx * kx * kx - x[n]);
+    }
+    filterBlock (f.tapeEmphasis[c], pre.data(), emphasised.data(), numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto i = (size_t) n;
+        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * v.quorterFlag[n]) * drive);
+        const float e = emphasised[i];
+        const float softened = std::abs (e) > 0.25f ? e - 0.006f * e * e * e : e;
+        saturated[i] = shapeTapeAsymmetric ((4.0f * u + 1.0f) * softened + 0.0005f * drift);
+    }
+    filterBlock (f.tapeBandSplit[c], saturated.data(), split.data(), numSamples);
+
+    auto& st = channelState[c];
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto i = (size_t) n;
+        const float q = v.quorterFlag[n];
+        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * q) * drive);
+        const float b = juce::jlimit (0.0f, 1.2f, 1.2f * (1.0f + 0.15f * q) * juce::jlimit (0.0f, 1.0f, 1.6f * mixAmountCurve (v.tapeAmount[n])));
+
+        const float h7 = split[i];
+        const float a = juce::jlimit (0.0f, 0.15f, (1.0f + 0.002f * drift) * 0.1f * u);
+        const float r = a * (h7 - 0.04f * h7 * h7 * h7) + (1.0f - a) * h7 + (saturated[i] - h7);
+
+        const float magnitude = std::abs (r);
+        st.hfEnvelope += (magnitude - st.hfEnvelope) * (st.hfEnvelope < magnitude ? hfRise : hfFall);
+        const float t = st.hfEnvelope > 0.3f ? juce::jlimit (0.0f, 0.08f, (st.hfEnvelope - 0.3f) * 0.3f * u * std::sqrt (u)) : 0.0f;
+        lossAmount[i] = t;
+
+        const float fIndex = hfIndexScale * t;
+        const int idx = juce::jlimit (0, 255, (int) fIndex);
+        lossCoefficient[i] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
+
+        mixed[i] = (1.0f - b) * emphasised[i] + b * r;
+    }
+
+    float* y = mixed.data();
+    filterInPlace (f.tapeDeemphasis[c], y, numSamples);
+    filterInPlace (f.tapePresence[c], y, numSamples);
+    filterInPlace (f.tapeMidBump[c], y, numSamples);
+    filterInPlace (f.tapeTopCut[c], y, numSamples);
+    filterInPlace (f.tapeHeadBump[c], y, numSamples);
+    filterBlock (f.tapeLowBump[c], y, lowBumped.data(), numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const auto i = (size_t) n;
+        const float m = v.tapeAmount[n];
+        const float k = y[n] + (lowBumped[i] - y[n]) * m;
+        st.lowPass += (k - st.lowPass) * lossCoefficient[i];
+        const float t = lossAmount[i];
+        x[n] = pre[i] + v.tapeGate[n] * (((1.0f - t) * k + t * st.lowPass) * v.tapeTrim[n] - pre[i]);
+    }
+}

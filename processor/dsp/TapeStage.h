@@ -1,0 +1,76 @@
+#pragma once
+
+#include "FilterBank.h"
+#include "SubBlockVectors.h"
+
+#include "../GainTable.h"
+
+#include <array>
+#include <algorithm>
+#include <vector>
+
+/** The tape compressor's gain for a reduction of grDb: the reduction, made up
+    by half of it but by at most 2 x drive dB. */
+inline float tapeCompressorGain (float grDb, float drive) noexcept
+{
+    return dbToGain (-grDb) * dbToGain (std::min (grDb / 2.0f, 2.0f * drive));
+}
+
+/** TAPE: a compressor whose detector is linked across the channels, a gentle
+    pre-saturation, emphasis around an asymmetric saturator, softening above
+    700 Hz, the tape's tonal curve and a level-dependent loss of highs, all
+    faded in and out by a gate so that at tapeMix 0 the stage is transparent. */
+class TapeStage final
+{
+public:
+    static constexpr int hfTableSize = 257;
+    static constexpr float hfIndexScale = 3200.0f;
+
+    /** Sizes the per-channel state for the rate, rebuilds the high-frequency
+        loss table and sets the gate from the current amount. */
+    void prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount);
+
+    /** Once per sub-block before the per-sample values are filled: updates the
+        gate from the raw amount and returns the gate smoother's target. */
+    float updateGate (float rawAmount, int numSamples) noexcept;
+
+    /** Runs the stage over every channel; drive is the sub-block's tape drive D
+        and drift the drift walk's value. */
+    void process (float* const* channels, int numChannels, int numSamples, FilterBank& filters,
+                  const SampleValues& v, float drive, float drift) noexcept;
+
+    bool isGateOn() const noexcept { return gateOn; }
+    int getGateHold() const noexcept { return gateHold; }
+    float getGainReductionDb() const noexcept { return gainReductionDb; }
+    const std::array<float, hfTableSize>& getHfTable() const noexcept { return hfTable; }
+
+private:
+    void runDetector (const float* const* channels, int numChannels, int numSamples, FilterBank& filters,
+                      const SampleValues& v, float drive) noexcept;
+    void processChannel (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v,
+                         float drive, float drift) noexcept;
+
+    struct ChannelState
+    {
+        float hfEnvelope = 0.0f;
+        float lowPass = 0.0f;
+    };
+
+    // Gate.
+    bool gateOn = false;
+    int gateHold = 0;
+    int gateHoldLength = 1;
+
+    // Linked detector.
+    float envelope = 0.0f;
+    float gainReductionDb = 0.0f;
+    float attack = 0.0f, fastRelease = 0.0f, slowRelease = 0.0f;
+
+    // High-frequency loss.
+    std::array<float, hfTableSize> hfTable {};
+    float hfRise = 0.0f, hfFall = 0.0f;
+    std::vector<ChannelState> channelState;
+
+    // Per-sample compressor gain and work space, sized by prepare.
+    std::vector<float> compressorGain, pre, emphasised, saturated, split, mixed, lossAmount, lossCoefficient, lowBumped;
+};

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the sanitizer suites (ASan + UBSan over all tests,
+# ThreadSanitizer over the threaded ones), then the plain suite, whose ctest
+# summary closes the output.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh" || exit 1
+export CTEST_OUTPUT_ON_FAILURE=1
+status=0
+
+suite() { # name dir type sanitizer ctest-args...
+  local name=$1 dir=$2 type=$3 sanitizer=$4
+  shift 4
+  echo "== $name"
+  if ! bash "$root/scripts/build.sh" "$dir" "$type" "$sanitizer" -DQUOR_BUILD_BENCH=OFF; then
+    echo "== $name: build failed"
+    status=1
+    return
+  fi
+  (cd "$root/$dir" && ctest -j"$(nproc)" "$@") || status=1
+}
+
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  suite "AddressSanitizer + UndefinedBehaviorSanitizer" build-asan RelWithDebInfo address
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  suite "ThreadSanitizer (threaded tests)" build-tsan RelWithDebInfo thread -R 'CoefficientBuilder|Concurren|Thread'
+suite "All tests" build Release none
+exit $status

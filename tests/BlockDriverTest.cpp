@@ -1,0 +1,207 @@
+#include "ProcessorProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+constexpr double rate = 48000.0;
+
+struct PreparedProcessor
+{
+    explicit PreparedProcessor (int blockSize, int channels = 2)
+    {
+        useChannels (processor, channels);
+        processor.prepareToPlay (rate, blockSize);
+    }
+    QelQuorlitharAudioProcessor processor;
+};
+
+void expectEqualBuffers (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    ASSERT_EQ (a.getNumChannels(), b.getNumChannels());
+    for (int ch = 0; ch < a.getNumChannels(); ++ch)
+        for (int n = 0; n < a.getNumSamples(); ++n)
+            ASSERT_EQ (a.getSample (ch, n), b.getSample (ch, n)) << "channel " << ch << " sample " << n;
+}
+} // namespace
+
+TEST (BlockDriver, LongHostBlockEqualsItsSubBlocks)
+{
+    constexpr int prepared = 64;
+    constexpr int total = 3 * prepared + 7;
+    PreparedProcessor whole (prepared), pieces (prepared);
+    for (auto* p : { &whole.processor, &pieces.processor })
+    {
+        setPlain (*p, "fetMix", 40.0f);
+        setPlain (*p, "ureiMix", 30.0f);
+        setPlain (*p, "neveMix", 50.0f);
+        setPlain (*p, "autoGainOn", 1.0f);
+        p->prepareToPlay (rate, prepared);
+    }
+
+    juce::AudioBuffer<float> a (2, total), b (2, total);
+    fillTestSignal (a, 0, rate);
+    b.makeCopyOf (a);
+
+    juce::MidiBuffer midi;
+    buildCoefficientsNow (whole.processor);
+    buildCoefficientsNow (pieces.processor);
+    whole.processor.processBlock (a, midi);
+    for (int start : { 0, prepared, 2 * prepared, 3 * prepared })
+    {
+        juce::AudioBuffer<float> piece (b.getArrayOfWritePointers(), 2, start, std::min (prepared, total - start));
+        pieces.processor.processBlock (piece, midi);
+    }
+    expectEqualBuffers (a, b);
+}
+
+TEST (BlockDriver, BypassReachesTheDrySignalWithin30ms)
+{
+    PreparedProcessor fixture (256);
+    auto& p = fixture.processor;
+    setPlain (p, "tubeMix", 80.0f);
+    setPlain (p, "depthGain", 12.0f);
+
+    juce::AudioBuffer<float> warmUp (2, 4800);
+    fillTestSignal (warmUp, 0, rate);
+    processInBlocks (p, warmUp, 256);
+
+    setPlain (p, "bypassOn", 1.0f);
+    const int rampEnd = (int) (0.03 * rate);
+    juce::AudioBuffer<float> buffer (2, 4800), dry (2, 4800);
+    fillTestSignal (buffer, 4800, rate);
+    dry.makeCopyOf (buffer);
+    processInBlocks (p, buffer, 256);
+
+    EXPECT_NE (buffer.getSample (0, 10), dry.getSample (0, 10)) << "the fade must not jump";
+    for (int ch = 0; ch < 2; ++ch)
+        for (int n = rampEnd; n < buffer.getNumSamples(); ++n)
+            ASSERT_EQ (buffer.getSample (ch, n), dry.getSample (ch, n)) << n;
+
+    setPlain (p, "bypassOn", 0.0f);
+    fillTestSignal (buffer, 9600, rate);
+    dry.makeCopyOf (buffer);
+    processInBlocks (p, buffer, 256);
+    EXPECT_NE (buffer.getSample (0, rampEnd + 100), dry.getSample (0, rampEnd + 100));
+}
+
+TEST (BlockDriver, GlobalMixZeroGivesTheDrySignalExactly)
+{
+    PreparedProcessor fixture (128);
+    auto& p = fixture.processor;
+    for (const char* id : { "fetMix", "tubeMix", "tapeMix", "ureiMix", "sslMix", "neveMix" })
+        setPlain (p, id, 100.0f);
+    setPlain (p, "globalMix", 0.0f);
+    setPlain (p, "clipMode", 2.0f);
+
+    juce::AudioBuffer<float> buffer (2, 9600), dry (2, 9600);
+    fillTestSignal (buffer, 0, rate);
+    dry.makeCopyOf (buffer);
+    processInBlocks (p, buffer, 128);
+    const int settled = (int) (0.02 * rate);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int n = settled; n < buffer.getNumSamples(); ++n)
+            ASSERT_EQ (buffer.getSample (ch, n), dry.getSample (ch, n)) << n;
+}
+
+TEST (BlockDriver, OutputLevels)
+{
+    {
+        PreparedProcessor stereo (512);
+        juce::AudioBuffer<float> silence (2, 512);
+        silence.clear();
+        juce::MidiBuffer midi;
+        stereo.processor.processBlock (silence, midi);
+        EXPECT_EQ (silence.getMagnitude (0, 512), 0.0f) << "defaults keep silence silent";
+        EXPECT_EQ (stereo.processor.getOutputLevelDb (0), -100.0f);
+        EXPECT_EQ (stereo.processor.getOutputLevelDb (1), -100.0f);
+    }
+    {
+        // Bypassed from the start, the output is the input, so its peak is known.
+        PreparedProcessor quiet (512);
+        setPlain (quiet.processor, "bypassOn", 1.0f);
+        quiet.processor.prepareToPlay (rate, 512);
+        juce::AudioBuffer<float> tiny (2, 512);
+        tiny.clear();
+        tiny.setSample (0, 100, 1.0e-11f);
+        tiny.setSample (1, 200, -0.5f);
+        juce::MidiBuffer midi;
+        quiet.processor.processBlock (tiny, midi);
+        EXPECT_NEAR (quiet.processor.getOutputLevelDb (0), -220.0f, 1e-3f);
+        EXPECT_NEAR (quiet.processor.getOutputLevelDb (1), 20.0f * std::log10 (0.5f), 1e-4f);
+    }
+    {
+        PreparedProcessor mono (512, 1);
+        setPlain (mono.processor, "bypassOn", 1.0f);
+        mono.processor.prepareToPlay (rate, 512);
+        mono.processor.outputLevelDb[1] = -42.0f;
+        juce::AudioBuffer<float> buffer (1, 512);
+        buffer.clear();
+        buffer.setSample (0, 3, 0.25f);
+        juce::MidiBuffer midi;
+        mono.processor.processBlock (buffer, midi);
+        EXPECT_NEAR (mono.processor.getOutputLevelDb (0), 20.0f * std::log10 (0.25f), 1e-4f);
+        EXPECT_EQ (mono.processor.getOutputLevelDb (1), -42.0f) << "mono keeps the second level";
+    }
+}
+
+TEST (BlockDriver, ProcessingBeforePrepareLeavesTheBlockAlone)
+{
+    QelQuorlitharAudioProcessor p;
+    juce::AudioBuffer<float> buffer (2, 300);
+    fillTestSignal (buffer, 0, rate);
+    juce::AudioBuffer<float> copy;
+    copy.makeCopyOf (buffer);
+    juce::MidiBuffer midi;
+    p.processBlock (buffer, midi);
+    expectEqualBuffers (buffer, copy);
+    EXPECT_EQ (p.getOutputLevelDb (0), -100.0f);
+}
+
+TEST (BlockDriver, LimiterModeChangeReinstallsOnlyOnChange)
+{
+    PreparedProcessor fixture (64);
+    auto& p = fixture.processor;
+    const auto& detector = QelProcessorProbe::filters (p).limiterDetectorHighPass[0];
+    const auto safeDesign = detector.coefficients;
+
+    juce::AudioBuffer<float> buffer (2, 64);
+    fillTestSignal (buffer, 0, rate);
+    juce::MidiBuffer midi;
+    setPlain (p, "clipMode", 2.0f);
+    p.processBlock (buffer, midi);
+    const auto aggroDesign = detector.coefficients;
+    EXPECT_NE (aggroDesign, safeDesign);
+
+    setPlain (p, "clipMode", 2.0f);
+    p.processBlock (buffer, midi);
+    EXPECT_EQ (detector.coefficients, aggroDesign);
+}
+
+TEST (BlockDriver, FirstPrepareSeedsTheInactiveSlotOnce)
+{
+    QelQuorlitharAudioProcessor p;
+    setPlain (p, "tubeMix", 33.0f);
+    EXPECT_TRUE (p.slotBlobs[1].isEmpty());
+    p.prepareToPlay (rate, 128);
+    ASSERT_FALSE (p.slotBlobs[1].isEmpty());
+    const auto seeded = p.slotBlobs[1];
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (seeded.getData(), (int) seeded.getSize());
+    ASSERT_NE (xml, nullptr);
+    bool sawTube = false;
+    for (auto* child : xml->getChildIterator())
+    {
+        EXPECT_NE (child->getStringAttribute ("id"), "bypassOn");
+        if (child->getStringAttribute ("id") == "tubeMix")
+            sawTube = std::abs (child->getDoubleAttribute ("value") - 33.0) < 1e-6;
+    }
+    EXPECT_TRUE (sawTube);
+    EXPECT_TRUE (p.slotBlobs[0].isEmpty());
+
+    setPlain (p, "tubeMix", 70.0f);
+    p.prepareToPlay (44100.0, 256);
+    EXPECT_EQ (p.slotBlobs[1], seeded);
+    EXPECT_TRUE (p.slotBlobs[0].isEmpty());
+}

@@ -1,0 +1,65 @@
+#include "SlotTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace slottest;
+
+TEST (DisplayEquality, TextsOfTrackedValues)
+{
+    const std::vector<std::tuple<const char*, float, const char*>> cases {
+        { "lowCutFreq", 200.4f, "200" },   { "lowCutFreq", 200.6f, "201" },   { "globalMix", 98.5f, "98" },
+        { "globalMix", 99.5f, "100" },     { "globalMix", 98.49f, "98" },     { "clipMode", 2.0f, "2" },
+        { "toneTilt", -0.000001f, "0.00" }, { "toneTilt", -0.004f, "0.00" },  { "toneTilt", -0.006f, "-0.01" },
+        { "inputGain", 1.234f, "1.23" },   { "tubeMix", 50.0f, "50.00" },     { "outputHpf", 19999.5f, "20000" },
+    };
+
+    for (const auto& [id, value, text] : cases)
+        EXPECT_EQ (formatParameterValue (id, value), text) << id << " " << value;
+}
+
+TEST (DisplayEquality, EqualityFollowsTheDisplayedText)
+{
+    Processor p;
+    const auto& tree = p.getParameterTree();
+    const auto norm = [&] (const char* id, float value) { return tree.getParameter (id)->convertTo0to1 (value); };
+    const struct
+    {
+        const char* id;
+        float a, b;
+        bool equal;
+    } cases[] = {
+        { "lowCutFreq", 200.0f, 200.4f, true },
+        { "lowCutFreq", 200.0f, 200.6f, false },
+        { "globalMix", 98.0f, 98.5f, true },
+        { "globalMix", 98.0f, 99.5f, false },
+        { "globalMix", 100.0f, 99.5f, true },
+        { "inputGain", 1.0f, 1.004f, true },
+        { "inputGain", 1.0f, 1.01f, false },
+        { "clipMode", 1.0f, 2.0f, false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (valuesEqualAsDisplayed (tree, c.id, norm (c.id, c.a), norm (c.id, c.b)), c.equal) << c.id << " " << c.a << " vs " << c.b;
+
+    // A hair below the middle of the tone range is a hair below 0 dB, shown "0.00".
+    EXPECT_TRUE (valuesEqualAsDisplayed (tree, "toneTilt", 0.5f, std::nextafter (0.5f, 0.0f)));
+    // Ids without a parameter compare within one millionth.
+    EXPECT_TRUE (valuesEqualAsDisplayed (tree, "noSuchId", 0.25f, 0.2500005f));
+    EXPECT_FALSE (valuesEqualAsDisplayed (tree, "noSuchId", 0.25f, 0.25001f));
+}
+
+TEST (DisplayEquality, QuantisingLandsOnTheShownValue)
+{
+    Processor p;
+    const auto& tree = p.getParameterTree();
+    auto& lowCut = *tree.getParameter ("lowCutFreq");
+
+    EXPECT_FLOAT_EQ (lowCut.convertFrom0to1 (quantiseToDisplay (tree, "lowCutFreq", lowCut.convertTo0to1 (200.4f))), 200.0f);
+    EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "lowCutFreq", 0.5f), 0.5f); // 200 Hz is the centre
+    EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "inputGain", 1.5f), 1.0f);
+    EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "inputGain", -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "inputGain", std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "noSuchId", 0.3f), 0.3f);
+}

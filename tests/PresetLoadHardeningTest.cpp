@@ -1,0 +1,304 @@
+#include "ParameterIds.h"
+#include "PresetStoreFixture.h"
+
+#include <cmath>
+#include <random>
+
+#include <sys/stat.h>
+
+namespace
+{
+class PresetLoad : public PresetStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        PresetStoreTest::SetUp();
+        makeManager();
+        file = manager->getUserFolder().getChildFile ("Input.qel");
+
+        // Distinct, non-default values, so any change shows.
+        juce::Random random (99);
+        for (auto* p : processor.getParameters())
+            p->setValueNotifyingHost (0.2f + 0.6f * random.nextFloat());
+    }
+
+    std::vector<float> values() const
+    {
+        std::vector<float> result;
+        for (auto* p : processor.getParameters())
+            result.push_back (p->getValue());
+        return result;
+    }
+
+    void loadBytes (const void* data, size_t size)
+    {
+        ASSERT_TRUE (file.replaceWithData (data, size));
+        manager->loadPresetFile (file);
+    }
+
+    void loadText (const juce::String& text)
+    {
+        loadBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    }
+
+    void expectSaneState()
+    {
+        for (auto* p : processor.getParameters())
+        {
+            const auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p);
+            ASSERT_NE (ranged, nullptr);
+            const auto normalised = ranged->getValue();
+            const auto plain = ranged->convertFrom0to1 (normalised);
+            const auto& range = ranged->getNormalisableRange();
+            ASSERT_TRUE (std::isfinite (normalised) && normalised >= 0.0f && normalised <= 1.0f) << ranged->paramID;
+            ASSERT_TRUE (std::isfinite (plain) && plain >= range.start && plain <= range.end) << ranged->paramID;
+        }
+
+        const auto& state = processor.parameters.state;
+        ASSERT_EQ (state.getType().toString(), "QuorlitharParamsV2");
+        ASSERT_EQ (state.getNumChildren(), 20);
+        for (const auto& child : state)
+            ASSERT_NE (processor.parameters.getParameter (child["id"].toString()), nullptr);
+    }
+
+    juce::File file;
+};
+
+juce::String presetWith (const juce::String& params, const juce::String& root = "QuorlitharParamsV2")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<" + root + ">\n" + params + "</" + root + ">\n";
+}
+
+juce::String param (const juce::String& id, const juce::String& value)
+{
+    return "  <PARAM id=\"" + id + "\" value=\"" + value + "\"/>\n";
+}
+
+TEST_F (PresetLoad, InputWithoutAnyValidParameterChangesNothing)
+{
+    const juce::String badValues[] = { "", " ", "abc", "nan", "NaN", "-nan", "inf", "-inf", "Infinity", "1e999",
+                                       "-1e999", "0x10", "1,5", "12abc", "--1", "1e", ".", "+", "1e+", "1.2.3" };
+    juce::StringArray inputs {
+        "",
+        "hello",
+        "<?xml version=\"1.0\"?>",
+        "<QuorlitharParamsV2>",
+        "<QuorlitharParamsV2/>",
+        "<QuorlitharParamsV2><PARAM id=\"tubeMix\" value=\"5\">",
+        presetWith (param ("noSuchParameter", "1.0")),
+        presetWith ("  <PARAM id=\"tubeMix\"/>\n"),
+        presetWith ("  <PARAM value=\"5\"/>\n"),
+        presetWith ("  <PARAM ID=\"tubeMix\" VALUE=\"5\"/>\n"),
+        presetWith ("  <OTHER id=\"tubeMix\" value=\"5\"/>\n"),
+        presetWith ("  <GROUP>\n" + param ("tubeMix", "5") + "  </GROUP>\n"),
+        "<!DOCTYPE q [<!ENTITY a \"&a;&a;\">]><Q><PARAM id=\"tubeMix\" value=\"&a;\"/></Q>",
+        "<!DOCTYPE q [<!ENTITY a \"5\">]><Q><PARAM id=\"tubeMix\" value=\"&a;\"/></Q>",
+        "<!doctype q SYSTEM \"/etc/passwd\"><Q><PARAM id=\"tubeMix\" value=\"&x;\"/></Q>",
+        juce::String::repeatedString ("<a>", 200000),
+        juce::String::repeatedString ("<a x=\"/>\">", 5000) + param ("tubeMix", "5"),
+    };
+
+    for (const auto& bad : badValues)
+        inputs.add (presetWith (param ("tubeMix", bad)));
+
+    const auto before = values();
+
+    for (const auto& input : inputs)
+    {
+        loadText (input);
+        EXPECT_EQ (values(), before) << input.substring (0, 120);
+    }
+
+    expectSaneState();
+}
+
+TEST_F (PresetLoad, BinaryGarbageAndOtherEncodingsChangeNothing)
+{
+    const auto before = values();
+    juce::Random random (7);
+
+    for (int round = 0; round < 20; ++round)
+    {
+        juce::MemoryBlock garbage ((size_t) random.nextInt ({ 1, 4000 }));
+        random.fillBitsRandomly (garbage.getData(), garbage.getSize());
+        loadBytes (garbage.getData(), garbage.getSize());
+    }
+
+    const unsigned char utf16Bom[] = { 0xff, 0xfe, '<', 0, 'Q', 0, 0xff, 0xd8, 0, 0 };
+    loadBytes (utf16Bom, sizeof (utf16Bom));
+    const char zeros[16] = {};
+    loadBytes (zeros, sizeof (zeros));
+
+    EXPECT_EQ (values(), before);
+    expectSaneState();
+}
+
+TEST_F (PresetLoad, FilesThatAreNotReadablePresetsAreIgnoredWithoutBlocking)
+{
+    const auto before = values();
+    const auto fifo = manager->getUserFolder().getChildFile ("Pipe.qel");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+    const auto folder = manager->getUserFolder().getChildFile ("Folder.qel");
+    ASSERT_TRUE (folder.createDirectory().wasOk());
+
+    manager->loadPresetFile (fifo); // would block forever if it were opened
+    manager->loadPresetFile (folder);
+    manager->loadPresetFile (manager->getUserFolder().getChildFile ("Missing.qel"));
+    manager->loadPresetFile (juce::File());
+    manager->loadPresetFile (manager->resolvePresetFile ("../outside"));
+
+    EXPECT_EQ (values(), before);
+}
+
+TEST_F (PresetLoad, RefusesFilesAboveOneMegabyteBeforeReading)
+{
+    const auto preset = presetWith (param (ParamIds::tubeMix, "42.0"));
+    const auto padding = [&preset] (int totalBytes)
+    {
+        return preset + "<!--" + juce::String::repeatedString ("x", totalBytes - preset.length() - 7) + "-->";
+    };
+
+    const auto before = plainValue (ParamIds::tubeMix);
+    loadText (padding ((1 << 20) + 1));
+    EXPECT_FLOAT_EQ (plainValue (ParamIds::tubeMix), before);
+
+    loadText (padding (1 << 20));
+    EXPECT_NEAR (plainValue (ParamIds::tubeMix), 42.0f, 1.0e-4f);
+}
+
+TEST_F (PresetLoad, TakesValidParametersLimitsThemAndKeepsTheRest)
+{
+    const auto before = values();
+    const auto inputGainBefore = plainValue (ParamIds::inputGain);
+
+    loadText ("<?xml version=\"1.0\"?>\n<AnyRoot isStateA=\"1\" presetName=\"Mine\">\n"
+              + param (ParamIds::tubeMix, " 42.5 ")
+              + param (ParamIds::inputGain, "nan")
+              + param (ParamIds::depthGain, "1e308")
+              + param (ParamIds::toneTilt, "-1e308")
+              + param (ParamIds::cleanMode, "7")
+              + param (ParamIds::fetMix, "10")
+              + param (ParamIds::fetMix, "20")
+              + param ("unknownId", "3")
+              + "  <NOTE text=\"kept out\"/>\n</AnyRoot>\n");
+
+    EXPECT_NEAR (plainValue (ParamIds::tubeMix), 42.5f, 1.0e-4f);
+    EXPECT_FLOAT_EQ (plainValue (ParamIds::inputGain), inputGainBefore);
+    EXPECT_FLOAT_EQ (plainValue (ParamIds::depthGain), 24.0f);
+    EXPECT_FLOAT_EQ (plainValue (ParamIds::toneTilt), -12.0f);
+    EXPECT_FLOAT_EQ (plainValue (ParamIds::cleanMode), 2.0f);
+    EXPECT_NEAR (plainValue (ParamIds::fetMix), 20.0f, 1.0e-4f);
+
+    const juce::StringArray changed { ParamIds::tubeMix, ParamIds::depthGain, ParamIds::toneTilt,
+                                      ParamIds::cleanMode, ParamIds::fetMix };
+    const auto after = values();
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        const auto id = dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[(int) i])->paramID;
+        if (! changed.contains (id))
+        {
+            EXPECT_EQ (after[i], before[i]) << id;
+        }
+    }
+
+    const auto& state = processor.parameters.state;
+    EXPECT_FALSE (state.hasProperty ("isStateA"));
+    EXPECT_EQ (state["presetName"].toString(), "Mine");
+    expectSaneState();
+}
+
+//==============================================================================
+// Seeded mutations of real preset files: whatever the bytes, loading never
+// crashes and leaves every parameter finite and inside its range.
+std::string mutate (std::string text, std::mt19937& rng)
+{
+    static const char* const tokens[] = { "<", ">", "/>", "\"", "&", "&amp;", "&#0;", "&#xFFFFFF;", "<!--", "-->",
+                                          "<![CDATA[", "]]>", "<PARAM id=\"tubeMix\" value=\"", "nan", "-nan",
+                                          "1e999", "-1e308", "1e-320", "99999999999999999999", "</QuorlitharParamsV2>",
+                                          "<QuorlitharParamsV2>", "\xff\xfe", "\xc3", "\0", "isStateA=\"1\" ",
+                                          "<!DOCTYPE x [<!ENTITY e \"&e;\">]>" };
+    const auto pick = [&rng] (size_t n) { return std::uniform_int_distribution<size_t> (0, n - 1) (rng); };
+    const auto position = [&] { return text.empty() ? size_t (0) : pick (text.size() + 1); };
+
+    switch (pick (7))
+    {
+        case 0:
+            text.resize (position());
+            break;
+        case 1:
+            for (int flips = 1 + (int) pick (8); flips > 0 && ! text.empty(); --flips)
+                text[pick (text.size())] ^= (char) (1u << pick (8));
+            break;
+        case 2:
+        {
+            std::string garbage (1 + pick (16), '\0');
+            for (auto& c : garbage)
+                c = (char) pick (256);
+            text.insert (position(), garbage);
+            break;
+        }
+        case 3:
+        {
+            const std::string token = tokens[pick (std::size (tokens))];
+            text.insert (position(), token.empty() ? std::string (1, '\0') : token);
+            break;
+        }
+        default:
+        {
+            // Work on whole PARAM lines: duplicate, drop, or give one a wild value.
+            const auto start = text.find ("<PARAM", position());
+            const auto end = start == std::string::npos ? start : text.find ('\n', start);
+            if (end == std::string::npos)
+                break;
+            const auto line = text.substr (start, end - start + 1);
+            if (pick (3) == 0)
+                text.insert (start, line);
+            else if (pick (2) == 0)
+                text.erase (start, line.size());
+            else if (const auto quote = line.find ("value=\""); quote != std::string::npos)
+                text.replace (start + quote + 7, line.find ('"', quote + 7) - quote - 7,
+                              tokens[13 + pick (6)]);
+            break;
+        }
+    }
+
+    return text;
+}
+
+TEST_F (PresetLoad, MutatedPresetFilesNeverBreakTheParameterState)
+{
+    installFactoryFiles();
+    ASSERT_TRUE (manager->saveStateToFile (manager->getUserPresetFile ("Saved")));
+
+    std::vector<std::string> seeds;
+    for (const auto& path : manager->listPresets())
+        seeds.push_back (manager->resolvePresetFile (path).loadFileAsString().toStdString());
+    ASSERT_GE (seeds.size(), 22u);
+
+    std::mt19937 rng (20240611u);
+
+    for (int round = 0; round < 3000; ++round)
+    {
+        auto text = seeds[rng() % seeds.size()];
+        for (int mutations = 1 + (int) (rng() % 4); mutations > 0; --mutations)
+            text = mutate (std::move (text), rng);
+
+        loadBytes (text.data(), text.size());
+        expectSaneState();
+
+        if (HasFatalFailure())
+        {
+            ADD_FAILURE() << "round " << round << ", input:\n" << text;
+            return;
+        }
+    }
+
+    // The store still round-trips afterwards.
+    const auto saved = values();
+    const auto check = manager->getUserPresetFile ("After Fuzz");
+    ASSERT_TRUE (manager->saveStateToFile (check));
+    manager->loadPresetFile (check);
+    EXPECT_EQ (values(), saved);
+}
+} // namespace

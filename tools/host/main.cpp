@@ -1,0 +1,33 @@
+// quor_host: plays the host's part on Linux. It creates the processor, prepares
+// it, sets parameters, streams a WAV file (or a generated test signal) through
+// it in host-sized blocks, writes the result and prints the output levels.
+
+#include "HostOptions.h"
+#include "HostSession.h"
+
+#include <juce_events/juce_events.h>
+
+#include <iostream>
+
+int main (int argc, char** argv)
+{
+    juce::StringArray args;
+    for (int i = 1; i < argc; ++i)
+        args.add (juce::String::fromUTF8 (argv[i]));
+    if (args.contains ("--help") || args.contains ("-h"))
+    {
+        std::cout << hostUsage();
+        return 0;
+    }
+
+    juce::String error;
+    const auto options = parseHostOptions (args, error);
+    if (! options)
+    {
+        std::cerr << error << "\n" << hostUsage();
+        return 2;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    return runHostSession (*options);
+}
