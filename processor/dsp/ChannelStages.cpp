@@ -86,22 +86,26 @@ void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
 
 void processWarmthStage (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v, Scratch& s) noexcept
 {
-    float* air = s.a.data();
-    float* shaped = s.b.data();
-    filterBlock (f.warmthAirCut[(size_t) ch], x, air, numSamples);
+    float* __restrict air = s.a.data();
+    float* __restrict shaped = s.b.data();
+    float* __restrict out = x;
+    filterBlock (f.warmthAirCut[(size_t) ch], out, air, numSamples);
     for (int n = 0; n < numSamples; ++n)
     {
         const float m = v.warmthAmount[n];
         const float k = (1.0f - 0.3f * v.cleanFlag[n]) * m;
         const float e = air[n];
+        const float untouched = out[n];
         const float warmed = v.warmthTrim[n] * shapeWarmth ((6.0f * k + 1.0f) * e) * k + (1.0f - k) * e;
-        shaped[n] = k > flavourThreshold ? warmed : x[n]; // the low bump keeps running on the untouched signal
+        shaped[n] = k > flavourThreshold ? warmed : untouched; // the low bump keeps running on the untouched signal
     }
     filterInPlace (f.warmthLowBump[(size_t) ch], shaped, numSamples);
     for (int n = 0; n < numSamples; ++n)
     {
         const float k = (1.0f - 0.3f * v.cleanFlag[n]) * v.warmthAmount[n];
-        x[n] = k > flavourThreshold ? shaped[n] : x[n];
+        const float untouched = out[n];
+        const float warmed = shaped[n];
+        out[n] = k > flavourThreshold ? warmed : untouched;
     }
 }
 

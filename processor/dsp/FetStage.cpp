@@ -41,6 +41,9 @@ void FetStage::process (float* y, int numSamples, int ch, FilterBank& filters, c
     float* shaped = scratch.a.data();
     float* highPassed = scratch.b.data();
 
+    // The compressor is a recurrence and runs sample by sample; the shaping
+    // after it has no state and runs as a separate, vectorisable loop.
+    float* gain = highPassed;
     for (int n = 0; n < numSamples; ++n)
     {
         const float detector = std::abs (10.0f * y[n]);
@@ -49,10 +52,14 @@ void FetStage::process (float* y, int numSamples, int ch, FilterBank& filters, c
         st.level = detector + (st.level - detector) * (st.level < detector ? attack : fall);
 
         st.gain += (nextStepGain (st) - st.gain) * gainStep;
+        gain[n] = st.gain;
+    }
 
+    for (int n = 0; n < numSamples; ++n)
+    {
         const float q = v.quorterFlag[n];
         const float drive = 1.1f * (1.0f + q);
-        shaped[n] = fastTanh ((10.0f * y[n] * st.gain + 0.003f * q) * drive) / drive;
+        shaped[n] = fastTanh ((10.0f * y[n] * gain[n] + 0.003f * q) * drive) / drive;
     }
 
     // The 15 Hz high-pass only counts in QUORTER, but runs on every sample the stage runs.

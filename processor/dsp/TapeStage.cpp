@@ -97,67 +97,89 @@ void TapeStage::process (float* const* channels, int numChannels, int numSamples
 void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v,
                                 float drive, float drift) noexcept
 {
+    // Stateless per-sample work runs in loops of its own, which the compiler
+    // can vectorise; the two recurrences (the loss envelope and its low-pass)
+    // run sample by sample between them.
     const auto c = (size_t) ch;
     const float cubic = 0.07f * drive;
-
-    for (int n = 0; n < numSamples; ++n)
-    {
-        const auto i = (size_t) n;
-        const float kx = compressorGain[i] * x[n];
-        const float character = 0.4f * v.quorFlag[n] + 0.7f * v.quorterFlag[n] + 0.23f * v.cleanFlag[n];
-        pre[i] = x[n] + character * v.tapeGate[n] * (kx - cubic * kx * kx * kx - x[n]);
-    }
-    filterBlock (f.tapeEmphasis[c], pre.data(), emphasised.data(), numSamples);
-
-    for (int n = 0; n < numSamples; ++n)
-    {
-        const auto i = (size_t) n;
-        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * v.quorterFlag[n]) * drive);
-        const float e = emphasised[i];
-        const float softened = std::abs (e) > 0.25f ? e - 0.006f * e * e * e : e;
-        saturated[i] = shapeTapeAsymmetric ((4.0f * u + 1.0f) * softened + 0.0005f * drift);
-    }
-    filterBlock (f.tapeBandSplit[c], saturated.data(), split.data(), numSamples);
-
+    float* __restrict preSat = pre.data();
+    float* __restrict emph = emphasised.data();
+    float* __restrict sat = saturated.data();
+    float* __restrict rich = split.data(); // the 700 Hz band split, then r
+    float* __restrict loss = lossAmount.data(); // the loss envelope, then t
+    float* __restrict lambda = lossCoefficient.data(); // the low-pass coefficient, then its output
+    float* __restrict y = mixed.data();
+    float* __restrict bumped = lowBumped.data();
     auto& st = channelState[c];
+
     for (int n = 0; n < numSamples; ++n)
     {
-        const auto i = (size_t) n;
+        const float kx = compressorGain[(size_t) n] * x[n];
+        const float character = 0.4f * v.quorFlag[n] + 0.7f * v.quorterFlag[n] + 0.23f * v.cleanFlag[n];
+        preSat[n] = x[n] + character * v.tapeGate[n] * (kx - cubic * kx * kx * kx - x[n]);
+    }
+    filterBlock (f.tapeEmphasis[c], preSat, emph, numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * v.quorterFlag[n]) * drive);
+        const float e = emph[n];
+        const float softened = std::abs (e) > 0.25f ? e - 0.006f * e * e * e : e;
+        sat[n] = shapeTapeAsymmetric ((4.0f * u + 1.0f) * softened + 0.0005f * drift);
+    }
+    filterBlock (f.tapeBandSplit[c], sat, rich, numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * v.quorterFlag[n]) * drive);
+        const float h7 = rich[n];
+        const float a = juce::jlimit (0.0f, 0.15f, (1.0f + 0.002f * drift) * 0.1f * u);
+        rich[n] = a * (h7 - 0.04f * h7 * h7 * h7) + (1.0f - a) * h7 + (sat[n] - h7);
+    }
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float magnitude = std::abs (rich[n]);
+        st.hfEnvelope += (magnitude - st.hfEnvelope) * (st.hfEnvelope < magnitude ? hfRise : hfFall);
+        loss[n] = st.hfEnvelope;
+    }
+
+    for (int n = 0; n < numSamples; ++n)
+    {
         const float q = v.quorterFlag[n];
         const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * q) * drive);
         const float b = juce::jlimit (0.0f, 1.2f, 1.2f * (1.0f + 0.15f * q) * juce::jlimit (0.0f, 1.0f, 1.6f * mixAmountCurve (v.tapeAmount[n])));
-
-        const float h7 = split[i];
-        const float a = juce::jlimit (0.0f, 0.15f, (1.0f + 0.002f * drift) * 0.1f * u);
-        const float r = a * (h7 - 0.04f * h7 * h7 * h7) + (1.0f - a) * h7 + (saturated[i] - h7);
-
-        const float magnitude = std::abs (r);
-        st.hfEnvelope += (magnitude - st.hfEnvelope) * (st.hfEnvelope < magnitude ? hfRise : hfFall);
-        const float t = st.hfEnvelope > 0.3f ? juce::jlimit (0.0f, 0.08f, (st.hfEnvelope - 0.3f) * 0.3f * u * std::sqrt (u)) : 0.0f;
-        lossAmount[i] = t;
-
-        const float fIndex = hfIndexScale * t;
-        const int idx = juce::jlimit (0, 255, (int) fIndex);
-        lossCoefficient[i] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
-
-        mixed[i] = (1.0f - b) * emphasised[i] + b * r;
+        const float level = loss[n];
+        loss[n] = level > 0.3f ? juce::jlimit (0.0f, 0.08f, (level - 0.3f) * 0.3f * u * std::sqrt (u)) : 0.0f;
+        y[n] = (1.0f - b) * emph[n] + b * rich[n];
     }
 
-    float* y = mixed.data();
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float fIndex = hfIndexScale * loss[n];
+        const int idx = juce::jlimit (0, 255, (int) fIndex);
+        lambda[n] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
+    }
+
     filterInPlace (f.tapeDeemphasis[c], y, numSamples);
     filterInPlace (f.tapePresence[c], y, numSamples);
     filterInPlace (f.tapeMidBump[c], y, numSamples);
     filterInPlace (f.tapeTopCut[c], y, numSamples);
     filterInPlace (f.tapeHeadBump[c], y, numSamples);
-    filterBlock (f.tapeLowBump[c], y, lowBumped.data(), numSamples);
+    filterBlock (f.tapeLowBump[c], y, bumped, numSamples);
+
+    for (int n = 0; n < numSamples; ++n)
+        bumped[n] = y[n] + (bumped[n] - y[n]) * v.tapeAmount[n];
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const auto i = (size_t) n;
-        const float m = v.tapeAmount[n];
-        const float k = y[n] + (lowBumped[i] - y[n]) * m;
-        st.lowPass += (k - st.lowPass) * lossCoefficient[i];
-        const float t = lossAmount[i];
-        x[n] = pre[i] + v.tapeGate[n] * (((1.0f - t) * k + t * st.lowPass) * v.tapeTrim[n] - pre[i]);
+        st.lowPass += (bumped[n] - st.lowPass) * lambda[n];
+        lambda[n] = st.lowPass;
+    }
+
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const float t = loss[n];
+        x[n] = preSat[n] + v.tapeGate[n] * (((1.0f - t) * bumped[n] + t * lambda[n]) * v.tapeTrim[n] - preSat[n]);
     }
 }
