@@ -117,7 +117,7 @@ TEST_F (FactoryPresetInstall, InstallingOneOverwritesItWithTheEmbeddedBytes)
 TEST_F (FactoryPresetInstall, UnknownNameWritesNothingButAMissingDefaultIsSavedFromTheLiveState)
 {
     auto& presets = makeManager();
-    setPlainValue (ParamIds::tubeMix, 33.0f);
+    setPlain (ParamIds::tubeMix, 33.0f);
 
     presets.installFactoryPreset ("Not A Preset.qel");
     EXPECT_FALSE (presets.getFactoryFolder().getChildFile ("Not A Preset.qel").exists());
@@ -127,7 +127,7 @@ TEST_F (FactoryPresetInstall, UnknownNameWritesNothingButAMissingDefaultIsSavedF
     presets.installFactoryPreset ("default.QEL");
     ASSERT_TRUE (lowerDefault.existsAsFile());
 
-    setPlainValue (ParamIds::tubeMix, 0.0f);
+    setPlain (ParamIds::tubeMix, 0.0f);
     presets.loadPresetFile (lowerDefault);
     EXPECT_NEAR (plainValue (ParamIds::tubeMix), 33.0f, 1.0e-3f);
 }
@@ -166,12 +166,12 @@ TEST_F (PresetStoreConstruction, LaterInstanceSavesTheLiveStateAsAMissingFactory
     makeManager(); // the factory files of this process are written by now
     const auto factoryDefault = presetsRoot().getChildFile ("Factory/Default.qel");
     ASSERT_TRUE (factoryDefault.deleteFile());
-    setPlainValue (ParamIds::tapeMix, 12.5f);
+    setPlain (ParamIds::tapeMix, 12.5f);
 
     auto& presets = makeManager();
     ASSERT_TRUE (factoryDefault.existsAsFile());
 
-    setPlainValue (ParamIds::tapeMix, 0.0f);
+    setPlain (ParamIds::tapeMix, 0.0f);
     presets.loadPresetFile (factoryDefault);
     EXPECT_NEAR (plainValue (ParamIds::tapeMix), 12.5f, 1.0e-3f);
 }

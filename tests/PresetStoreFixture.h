@@ -61,7 +61,7 @@ protected:
         return p.convertFrom0to1 (p.getValue());
     }
 
-    void setPlainValue (const juce::String& id, float value)
+    void setPlain (const juce::String& id, float value)
     {
         auto& p = parameter (id);
         p.setValueNotifyingHost (p.convertTo0to1 (value));

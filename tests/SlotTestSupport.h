@@ -5,6 +5,7 @@
 // by a plain reference, and a snapshot of everything a state load may change.
 
 #include "DisplayEquality.h"
+#include "ProcessorProbe.h"
 #include "ParameterIds.h"
 #include "QelQuorlitharAudioProcessor.h"
 
@@ -27,12 +28,6 @@ inline float plain (Processor& p, const char* id)
 {
     auto& parameter = param (p, id);
     return parameter.convertFrom0to1 (parameter.getValue());
-}
-
-inline void setPlainValue (Processor& p, const char* id, float value)
-{
-    auto& parameter = param (p, id);
-    parameter.setValueNotifyingHost (parameter.convertTo0to1 (value));
 }
 
 inline juce::MemoryBlock toBinary (const juce::XmlElement& xml)

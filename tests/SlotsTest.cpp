@@ -52,8 +52,8 @@ TEST_F (Slots, FreshInstanceHasTwoCleanSlotsOnTheDefaultPreset)
 
 TEST_F (Slots, DisplayBoundariesDecideTheMaskBits)
 {
-    setPlainValue (p, "lowCutFreq", 200.0f);
-    setPlainValue (p, "globalMix", 98.0f);
+    setPlain (p, "lowCutFreq", 200.0f);
+    setPlain (p, "globalMix", 98.0f);
     p.setActiveSlotPresetPath ("User/Boundaries");
     ASSERT_EQ (p.slotDirtyMasks[0].load(), 0);
 
@@ -69,7 +69,7 @@ TEST_F (Slots, DisplayBoundariesDecideTheMaskBits)
 
     for (const auto& step : steps)
     {
-        setPlainValue (p, step.id, step.value);
+        setPlain (p, step.id, step.value);
         EXPECT_EQ ((p.slotDirtyMasks[0].load() & bitOf (step.id)) != 0, step.dirty) << step.id << " at " << step.value;
     }
 }
@@ -82,20 +82,20 @@ TEST_F (Slots, ChangeCounterMovesOncePerCleanDirtyTurnAndBroadcastsOnce)
     listener.broadcasts = 0;
     const auto start = p.changeCounter.load();
 
-    setPlainValue (p, "tubeMix", 40.0f);
+    setPlain (p, "tubeMix", 40.0f);
     EXPECT_EQ (p.changeCounter.load(), start + 1);
     EXPECT_EQ (p.slotDirtyMasks[0].load(), bitOf ("tubeMix"));
 
-    setPlainValue (p, "tapeMix", 10.0f);
-    setPlainValue (p, "tubeMix", 0.0f);
+    setPlain (p, "tapeMix", 10.0f);
+    setPlain (p, "tubeMix", 0.0f);
     EXPECT_EQ (p.changeCounter.load(), start + 1) << "the mask stayed non-zero";
     EXPECT_EQ (p.slotDirtyMasks[0].load(), bitOf ("tapeMix"));
 
-    setPlainValue (p, "tapeMix", 0.0f);
+    setPlain (p, "tapeMix", 0.0f);
     EXPECT_EQ (p.changeCounter.load(), start + 2);
     EXPECT_EQ (p.slotDirtyMasks[0].load(), 0);
 
-    setPlainValue (p, "bypassOn", 1.0f);
+    setPlain (p, "bypassOn", 1.0f);
     EXPECT_EQ (p.changeCounter.load(), start + 2) << "the bypass is not tracked";
 
     deliverMessages (50);
@@ -105,7 +105,7 @@ TEST_F (Slots, ChangeCounterMovesOncePerCleanDirtyTurnAndBroadcastsOnce)
 
 TEST_F (Slots, SwitchingToTheActiveSlotDoesNothing)
 {
-    setPlainValue (p, "tubeMix", 40.0f);
+    setPlain (p, "tubeMix", 40.0f);
     const auto before = takeSnapshot (p);
     p.switchToSlotA();
     EXPECT_TRUE (takeSnapshot (p) == before);
@@ -113,17 +113,17 @@ TEST_F (Slots, SwitchingToTheActiveSlotDoesNothing)
 
 TEST_F (Slots, SwitchingAToBToARestoresEachSlotAndLeavesTheBypassAlone)
 {
-    setPlainValue (p, "inputGain", 6.0f);
-    setPlainValue (p, "tubeMix", 30.0f);
-    setPlainValue (p, "bypassOn", 1.0f);
+    setPlain (p, "inputGain", 6.0f);
+    setPlain (p, "tubeMix", 30.0f);
+    setPlain (p, "bypassOn", 1.0f);
 
     p.switchToSlotB();
     EXPECT_FALSE (p.isStateA.load());
     EXPECT_FLOAT_EQ (plain (p, "inputGain"), 6.0f) << "B was empty, so it starts as a copy of A";
-    setPlainValue (p, "inputGain", -3.0f);
-    setPlainValue (p, "tubeMix", 70.0f);
-    setPlainValue (p, "clipMode", 2.0f);
-    setPlainValue (p, "bypassOn", 0.0f);
+    setPlain (p, "inputGain", -3.0f);
+    setPlain (p, "tubeMix", 70.0f);
+    setPlain (p, "clipMode", 2.0f);
+    setPlain (p, "bypassOn", 0.0f);
 
     p.switchToSlotA();
     EXPECT_FLOAT_EQ (plain (p, "inputGain"), 6.0f);
@@ -133,7 +133,7 @@ TEST_F (Slots, SwitchingAToBToARestoresEachSlotAndLeavesTheBypassAlone)
     EXPECT_EQ (p.slotDirtyMasks[0].load(), bitOf ("inputGain") | bitOf ("tubeMix"));
     EXPECT_FALSE (blobHasParam (storedBlob (p, 1), "bypassOn"));
 
-    setPlainValue (p, "bypassOn", 1.0f);
+    setPlain (p, "bypassOn", 1.0f);
     p.switchToSlotB();
     EXPECT_FLOAT_EQ (plain (p, "inputGain"), -3.0f);
     EXPECT_FLOAT_EQ (plain (p, "tubeMix"), 70.0f);
@@ -145,7 +145,7 @@ TEST_F (Slots, SwitchingAToBToARestoresEachSlotAndLeavesTheBypassAlone)
 TEST_F (Slots, SwitchingToAnEmptySlotKeepsTheSettings)
 {
     // B keeps its valid baseline (the defaults) and is marked against it.
-    setPlainValue (p, "fetMix", 25.0f);
+    setPlain (p, "fetMix", 25.0f);
     p.switchToSlotB();
     EXPECT_FLOAT_EQ (plain (p, "fetMix"), 25.0f);
     EXPECT_TRUE (p.isSlotBaselineValid (1));
@@ -158,7 +158,7 @@ TEST_F (Slots, SwitchingToAnEmptySlotKeepsTheSettings)
         p.slotBlobs[0].reset();
     }
     p.slotPresetPaths[0] = {};
-    setPlainValue (p, "neveMix", 60.0f);
+    setPlain (p, "neveMix", 60.0f);
     p.switchToSlotA();
     EXPECT_FLOAT_EQ (plain (p, "neveMix"), 60.0f);
     EXPECT_TRUE (p.isSlotBaselineValid (0));
@@ -168,8 +168,8 @@ TEST_F (Slots, SwitchingToAnEmptySlotKeepsTheSettings)
 
 TEST_F (Slots, GetSlotBlobOfTheActiveSlotIsTheLiveSettings)
 {
-    setPlainValue (p, "sslMix", 12.0f);
-    setPlainValue (p, "bypassOn", 1.0f);
+    setPlain (p, "sslMix", 12.0f);
+    setPlain (p, "bypassOn", 1.0f);
     juce::MemoryBlock blob;
     ASSERT_TRUE (p.getSlotBlob (0, blob));
     EXPECT_FLOAT_EQ (blobValue (blob, "sslMix"), 12.0f);
@@ -189,7 +189,7 @@ TEST_F (Slots, CopySlotCarriesBlobPathDirtyFlagAndBaseline)
     EXPECT_TRUE (takeSnapshot (p) == untouched);
 
     p.slotPresetPaths[0] = "  User/Mine  ";
-    setPlainValue (p, "tubeMix", 50.0f);
+    setPlain (p, "tubeMix", 50.0f);
     ASSERT_TRUE (p.isSlotDirty (0));
 
     ASSERT_TRUE (p.copySlot (0, 1));
@@ -209,9 +209,9 @@ TEST_F (Slots, CopySlotCarriesBlobPathDirtyFlagAndBaseline)
 
 TEST_F (Slots, ResetSlotToDefaultKeepsTheBypass)
 {
-    setPlainValue (p, "inputGain", 9.0f);
-    setPlainValue (p, "cleanMode", 2.0f);
-    setPlainValue (p, "bypassOn", 1.0f);
+    setPlain (p, "inputGain", 9.0f);
+    setPlain (p, "cleanMode", 2.0f);
+    setPlain (p, "bypassOn", 1.0f);
     p.setActiveSlotPresetPath ("User/Loud");
 
     // The inactive slot: its blob holds the defaults; the live settings stay.
@@ -302,8 +302,8 @@ TEST_F (Slots, StoreSlotBlobStripsTheBypassAndAppliesToTheActiveSlot)
 
 TEST_F (Slots, UnreadableValuesInABlobKeepTheCurrentValue)
 {
-    setPlainValue (p, "tubeMix", 20.0f);
-    setPlainValue (p, "inputGain", 3.0f);
+    setPlain (p, "tubeMix", 20.0f);
+    setPlain (p, "inputGain", 3.0f);
     auto tree = p.getParameterTree().copyState();
     tree.getChildWithProperty ("id", "tubeMix").setProperty ("value", "nan", nullptr);
     tree.getChildWithProperty ("id", "fetMix").setProperty ("value", "1e99999999999", nullptr);

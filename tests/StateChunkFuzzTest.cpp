@@ -227,14 +227,14 @@ void expectConsistentAfterLoad (Processor& p, const juce::XmlElement& state)
 TEST (StateChunkFuzz, MutatedChunksAreRefusedWholeOrLeaveAConsistentState)
 {
     Processor source;
-    setPlainValue (source, "inputGain", 4.5f);
-    setPlainValue (source, "lowCutFreq", 320.0f);
+    setPlain (source, "inputGain", 4.5f);
+    setPlain (source, "lowCutFreq", 320.0f);
     source.setActiveSlotPresetPath ("User/One");
-    setPlainValue (source, "tubeMix", 60.0f);
+    setPlain (source, "tubeMix", 60.0f);
     source.switchToSlotB();
-    setPlainValue (source, "clipMode", 0.0f);
-    setPlainValue (source, "globalMix", 70.0f);
-    setPlainValue (source, "bypassOn", 1.0f);
+    setPlain (source, "clipMode", 0.0f);
+    setPlain (source, "globalMix", 70.0f);
+    setPlain (source, "bypassOn", 1.0f);
     const auto validChunk = saveState (source);
     const ChunkMutator mutator (validChunk);
 

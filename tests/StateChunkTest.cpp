@@ -13,17 +13,17 @@ namespace
 /** Slot A and B with different settings, preset paths and dirty marks; B active, bypass on. */
 void giveBothSlotsSettings (Processor& p)
 {
-    setPlainValue (p, "inputGain", 6.0f);
-    setPlainValue (p, "tubeMix", 30.0f);
+    setPlain (p, "inputGain", 6.0f);
+    setPlain (p, "tubeMix", 30.0f);
     p.setActiveSlotPresetPath ("User/Alpha");
-    setPlainValue (p, "tapeMix", 10.0f);
+    setPlain (p, "tapeMix", 10.0f);
 
     p.switchToSlotB();
-    setPlainValue (p, "clipMode", 2.0f);
-    setPlainValue (p, "lowCutFreq", 150.0f);
+    setPlain (p, "clipMode", 2.0f);
+    setPlain (p, "lowCutFreq", 150.0f);
     p.setActiveSlotPresetPath ("User/Beta");
-    setPlainValue (p, "neveMix", 5.0f);
-    setPlainValue (p, "bypassOn", 1.0f);
+    setPlain (p, "neveMix", 5.0f);
+    setPlain (p, "bypassOn", 1.0f);
 }
 
 juce::MemoryBlock editedChunk (const juce::MemoryBlock& chunk, const std::function<void (juce::XmlElement&)>& edit)
@@ -295,7 +295,7 @@ TEST_F (StateChunk, StateRestoredBeforeTheFirstPrepareSurvivesIt)
 
     // Without a restored state the first preparation seeds the inactive slot.
     Processor fresh;
-    setPlainValue (fresh, "tubeMix", 42.0f);
+    setPlain (fresh, "tubeMix", 42.0f);
     fresh.prepareToPlay (44100.0, 512);
     EXPECT_FLOAT_EQ (blobValue (storedBlob (fresh, 1), "tubeMix"), 42.0f);
     fresh.releaseResources();
