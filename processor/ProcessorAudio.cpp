@@ -47,41 +47,30 @@ float levelToDb (float peak) noexcept
     return peak > 1.0e-12f ? 20.0f * std::log10 (peak) : -100.0f;
 }
 
+float unchanged (float x) noexcept { return x; }
+
 // A smoother that is not ramping fills its run with one value; that is what
 // stepping it sample by sample would give, without the per-sample work.
-void fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples) noexcept
+template <typename Transform>
+void fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples, Transform transform) noexcept
 {
     if (! s.isSmoothing())
     {
-        std::fill_n (out.begin(), numSamples, s.getCurrentValue());
+        std::fill_n (out.begin(), numSamples, transform (s.getCurrentValue()));
         return;
     }
     for (int n = 0; n < numSamples; ++n)
-        out[(size_t) n] = s.getNextValue();
-}
-
-void fillGainFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples) noexcept
-{
-    if (! s.isSmoothing())
-    {
-        std::fill_n (out.begin(), numSamples, dbToGain (s.getCurrentValue()));
-        return;
-    }
-    for (int n = 0; n < numSamples; ++n)
-        out[(size_t) n] = dbToGain (s.getNextValue());
+        out[(size_t) n] = transform (s.getNextValue());
 }
 
 /** dbToGain (dbPerUnit x amount) per sample, once when the amount is steady. */
 void fillTrim (const std::vector<float>& amount, float dbPerUnit, std::vector<float>& out, int numSamples) noexcept
 {
-    if (numSamples > 0 && amount[0] == amount[(size_t) numSamples - 1])
+    const auto end = amount.begin() + numSamples;
+    if (numSamples > 0 && std::all_of (amount.begin(), end, [a = amount[0]] (float x) { return x == a; }))
     {
-        const bool steady = std::all_of (amount.begin(), amount.begin() + numSamples, [a = amount[0]] (float x) { return x == a; });
-        if (steady)
-        {
-            std::fill_n (out.begin(), numSamples, dbToGain (dbPerUnit * amount[0]));
-            return;
-        }
+        std::fill_n (out.begin(), numSamples, dbToGain (dbPerUnit * amount[0]));
+        return;
     }
     for (int n = 0; n < numSamples; ++n)
         out[(size_t) n] = dbToGain (dbPerUnit * amount[(size_t) n]);
@@ -230,26 +219,26 @@ void QelQuorlitharAudioProcessor::fillSubBlockVectors (int numSamples) noexcept
 {
     auto& s = engine.smoothers;
     auto& v = engine.vectors;
-    fillFromSmoother (s.globalMix, v.globalMix, numSamples);
-    fillGainFromSmoother (s.modeLevelDb, v.modeLevelGain, numSamples);
-    fillFromSmoother (s.quorFlag, v.quorFlag, numSamples);
-    fillFromSmoother (s.quorterFlag, v.quorterFlag, numSamples);
-    fillFromSmoother (s.cleanFlag, v.cleanFlag, numSamples);
-    fillGainFromSmoother (s.driveInDb, v.driveInGain, numSamples);
-    fillGainFromSmoother (s.driveOutDb, v.driveOutGain, numSamples);
-    fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples);
-    fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples);
-    fillFromSmoother (s.fetAmount, v.fetAmount, numSamples);
-    fillFromSmoother (s.punchAmount, v.punchAmount, numSamples);
-    fillFromSmoother (s.quorAmount, v.quorAmount, numSamples);
-    fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples);
-    fillFromSmoother (s.inputGain, v.inputGain, numSamples);
-    fillFromSmoother (s.outputGain, v.outputGain, numSamples);
-    fillFromSmoother (s.depthDb, v.depthDb, numSamples);
-    fillFromSmoother (s.toneDb, v.toneDb, numSamples);
-    fillFromSmoother (s.clarity, v.clarity, numSamples);
-    fillFromSmoother (s.tapeGate, v.tapeGate, numSamples);
-    fillFromSmoother (s.bypass, v.bypass, numSamples);
+    fillFromSmoother (s.globalMix, v.globalMix, numSamples, unchanged);
+    fillFromSmoother (s.modeLevelDb, v.modeLevelGain, numSamples, dbToGain);
+    fillFromSmoother (s.quorFlag, v.quorFlag, numSamples, unchanged);
+    fillFromSmoother (s.quorterFlag, v.quorterFlag, numSamples, unchanged);
+    fillFromSmoother (s.cleanFlag, v.cleanFlag, numSamples, unchanged);
+    fillFromSmoother (s.driveInDb, v.driveInGain, numSamples, dbToGain);
+    fillFromSmoother (s.driveOutDb, v.driveOutGain, numSamples, dbToGain);
+    fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples, unchanged);
+    fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples, unchanged);
+    fillFromSmoother (s.fetAmount, v.fetAmount, numSamples, unchanged);
+    fillFromSmoother (s.punchAmount, v.punchAmount, numSamples, unchanged);
+    fillFromSmoother (s.quorAmount, v.quorAmount, numSamples, unchanged);
+    fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples, unchanged);
+    fillFromSmoother (s.inputGain, v.inputGain, numSamples, unchanged);
+    fillFromSmoother (s.outputGain, v.outputGain, numSamples, unchanged);
+    fillFromSmoother (s.depthDb, v.depthDb, numSamples, unchanged);
+    fillFromSmoother (s.toneDb, v.toneDb, numSamples, unchanged);
+    fillFromSmoother (s.clarity, v.clarity, numSamples, unchanged);
+    fillFromSmoother (s.tapeGate, v.tapeGate, numSamples, unchanged);
+    fillFromSmoother (s.bypass, v.bypass, numSamples, unchanged);
 
     fillTrim (v.fetAmount, -5.0f, v.fetTrim, numSamples);
     fillTrim (v.tubeAmount, -7.5f, v.tubeTrim, numSamples);

@@ -8,6 +8,7 @@
 #include "dsp/CoefficientDesigns.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -42,6 +43,13 @@ void QelQuorlitharAudioProcessor::CoeffBuilderThread::run()
 }
 
 //==============================================================================
+// Sample rate 0 and every other value NaN, so the first comparison reports a change.
+QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::neverPostedCoeffs() noexcept
+{
+    const auto nan = std::numeric_limits<float>::quiet_NaN();
+    return { 0.0f, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan };
+}
+
 void QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
 {
     const auto& last = lastPostedCoeffs;

@@ -151,6 +151,7 @@ private:
     void buildCoefficientBundle();
     void adoptCoefficientBundle() noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
+    static CoeffParams neverPostedCoeffs() noexcept;
 
     // Slots and state.
     void captureStateToSlot (juce::MemoryBlock& blob);
@@ -183,7 +184,7 @@ private:
     int preparedBlockSize = 0;
     double currentSampleRate = 44100.0;
 
-    CoeffParams lastPostedCoeffs;
+    CoeffParams lastPostedCoeffs = neverPostedCoeffs();
     std::shared_ptr<CoeffBundle> pendingBundle;
     juce::SpinLock coeffLock;
     CoeffParams coeffParams;
