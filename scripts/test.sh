@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the sanitizer suites (ASan + UBSan over all tests,
-# ThreadSanitizer over the threaded ones), then the plain suite, whose ctest
-# summary closes the output.
+# Builds and runs every test: under AddressSanitizer + UndefinedBehaviorSanitizer,
+# under ThreadSanitizer, then the plain build, whose ctest summary closes the
+# output.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" || exit 1
@@ -23,6 +23,6 @@ suite() { # name dir type sanitizer ctest-args...
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   suite "AddressSanitizer + UndefinedBehaviorSanitizer" build-asan RelWithDebInfo address
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  suite "ThreadSanitizer (threaded tests)" build-tsan RelWithDebInfo thread -R 'CoefficientBuilder|Concurren|Thread'
+  suite "ThreadSanitizer" build-tsan RelWithDebInfo thread
 suite "All tests" build Release none
 exit $status
