@@ -12,6 +12,12 @@ float clamp01 (float x) noexcept
 }
 
 constexpr float flavourThreshold = 1.0e-5f;
+
+/** k: WARMTH's share, 70 % of its amount in CLEAN. */
+float warmthShare (const SampleValues& v, int n) noexcept
+{
+    return (1.0f - 0.3f * v.cleanFlag[n]) * v.warmthAmount[n];
+}
 } // namespace
 
 void processInputStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v) noexcept
@@ -92,8 +98,7 @@ void processWarmthStage (float* x, int numSamples, int ch, FilterBank& f, const 
     filterBlock (f.warmthAirCut[(size_t) ch], out, air, numSamples);
     for (int n = 0; n < numSamples; ++n)
     {
-        const float m = v.warmthAmount[n];
-        const float k = (1.0f - 0.3f * v.cleanFlag[n]) * m;
+        const float k = warmthShare (v, n);
         const float e = air[n];
         const float untouched = out[n];
         const float warmed = v.warmthTrim[n] * shapeWarmth ((6.0f * k + 1.0f) * e) * k + (1.0f - k) * e;
@@ -102,7 +107,7 @@ void processWarmthStage (float* x, int numSamples, int ch, FilterBank& f, const 
     filterInPlace (f.warmthLowBump[(size_t) ch], shaped, numSamples);
     for (int n = 0; n < numSamples; ++n)
     {
-        const float k = (1.0f - 0.3f * v.cleanFlag[n]) * v.warmthAmount[n];
+        const float k = warmthShare (v, n);
         const float untouched = out[n];
         const float warmed = shaped[n];
         out[n] = k > flavourThreshold ? warmed : untouched;

@@ -11,6 +11,12 @@ namespace
 constexpr float gateOnThreshold = 0.0015f;
 constexpr float gateOffThreshold = 0.0007f;
 constexpr float twoPi = 6.28318530717958647692f;
+
+/** u: the saturator's drive, the tape drive lifted by 15 % in QUORTER. */
+float saturationDrive (float quorterFlag, float drive) noexcept
+{
+    return juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * quorterFlag) * drive);
+}
 } // namespace
 
 void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount)
@@ -122,7 +128,7 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * v.quorterFlag[n]) * drive);
+        const float u = saturationDrive (v.quorterFlag[n], drive);
         const float e = emph[n];
         const float softened = std::abs (e) > 0.25f ? e - 0.006f * e * e * e : e;
         sat[n] = shapeTapeAsymmetric ((4.0f * u + 1.0f) * softened + 0.0005f * drift);
@@ -131,7 +137,7 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * v.quorterFlag[n]) * drive);
+        const float u = saturationDrive (v.quorterFlag[n], drive);
         const float h7 = rich[n];
         const float a = juce::jlimit (0.0f, 0.15f, (1.0f + 0.002f * drift) * 0.1f * u);
         rich[n] = a * (h7 - 0.04f * h7 * h7 * h7) + (1.0f - a) * h7 + (sat[n] - h7);
@@ -147,7 +153,7 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
     for (int n = 0; n < numSamples; ++n)
     {
         const float q = v.quorterFlag[n];
-        const float u = juce::jlimit (0.0f, 1.2f, (1.0f + 0.15f * q) * drive);
+        const float u = saturationDrive (q, drive);
         const float b = juce::jlimit (0.0f, 1.2f, 1.2f * (1.0f + 0.15f * q) * juce::jlimit (0.0f, 1.0f, 1.6f * mixAmountCurve (v.tapeAmount[n])));
         const float level = loss[n];
         loss[n] = level > 0.3f ? juce::jlimit (0.0f, 0.08f, (level - 0.3f) * 0.3f * u * std::sqrt (u)) : 0.0f;
