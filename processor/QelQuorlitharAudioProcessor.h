@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ParameterIds.h"
-#include "PresetManager.h"
-#include "RelaxedFloat.h"
+#include "presets/PresetManager.h"
+#include "slots/RelaxedFloat.h"
 #include "dsp/AudioEngineState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>

@@ -1,5 +1,5 @@
-#include "PathContainment.h"
-#include "Utf8Validation.h"
+#include "presets/PathContainment.h"
+#include "text/Utf8Validation.h"
 #include "PresetStoreFixture.h"
 
 #include <cstdio>

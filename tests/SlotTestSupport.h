@@ -4,7 +4,7 @@
 // blobs and chunks by hand, reading values back, the active mask recomputed
 // by a plain reference, and a snapshot of everything a state load may change.
 
-#include "DisplayEquality.h"
+#include "slots/DisplayEquality.h"
 #include "ProcessorProbe.h"
 #include "ParameterIds.h"
 #include "QelQuorlitharAudioProcessor.h"

@@ -4,7 +4,7 @@
 // After every load the instance must either be exactly as before (the load
 // was refused as a whole) or hold a consistent state.
 
-#include "SafeXml.h"
+#include "text/SafeXml.h"
 #include "SlotTestSupport.h"
 
 #include <gtest/gtest.h>

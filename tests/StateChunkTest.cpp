@@ -1,5 +1,5 @@
-#include "BaselineText.h"
-#include "SlotBlob.h"
+#include "slots/BaselineText.h"
+#include "slots/SlotBlob.h"
 #include "SlotTestSupport.h"
 
 #include <gtest/gtest.h>

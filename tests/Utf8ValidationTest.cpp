@@ -1,4 +1,4 @@
-#include "Utf8Validation.h"
+#include "text/Utf8Validation.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // typed preset paths and typed preset names. The first byte picks the input
 // kind, the rest is the input. Any broken property aborts, so the fuzzer
 // reports it as a crash with the input that caused it.
-#include "PathContainment.h"
-#include "PresetManager.h"
+#include "presets/PathContainment.h"
+#include "presets/PresetManager.h"
 #include "PresetTestProcessor.h"
 
 #include <cmath>

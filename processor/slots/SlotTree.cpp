@@ -1,6 +1,6 @@
-#include "SlotTree.h"
+#include "slots/SlotTree.h"
 
-#include "DecimalText.h"
+#include "text/DecimalText.h"
 #include "ParameterIds.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "SafeXml.h"
+#include "text/SafeXml.h"
 
 #include <algorithm>
 

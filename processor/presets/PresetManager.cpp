@@ -1,12 +1,12 @@
-#include "PresetManager.h"
+#include "presets/PresetManager.h"
 
 #include "BinaryData.h"
-#include "PathContainment.h"
-#include "PresetFileReader.h"
-#include "ReplaceFileSafely.h"
+#include "presets/PathContainment.h"
+#include "presets/PresetFileReader.h"
+#include "presets/ReplaceFileSafely.h"
 #include "ResourceName.h"
-#include "RoamingFolder.h"
-#include "Utf8Validation.h"
+#include "presets/RoamingFolder.h"
+#include "text/Utf8Validation.h"
 
 namespace
 {

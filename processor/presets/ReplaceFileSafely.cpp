@@ -1,4 +1,4 @@
-#include "ReplaceFileSafely.h"
+#include "presets/ReplaceFileSafely.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 
 #include "QelQuorlitharAudioProcessor.h"
 
-#include "BaselineText.h"
-#include "SafeXml.h"
-#include "SlotBlob.h"
+#include "slots/BaselineText.h"
+#include "text/SafeXml.h"
+#include "slots/SlotBlob.h"
 
 namespace
 {

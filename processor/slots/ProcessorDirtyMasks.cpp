@@ -7,7 +7,7 @@
 
 #include "QelQuorlitharAudioProcessor.h"
 
-#include "DisplayEquality.h"
+#include "slots/DisplayEquality.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "DisplayEquality.h"
+#include "slots/DisplayEquality.h"
 
 #include "ParameterIds.h"
 

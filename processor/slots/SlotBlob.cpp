@@ -1,7 +1,7 @@
-#include "SlotBlob.h"
+#include "slots/SlotBlob.h"
 
-#include "SafeXml.h"
-#include "SlotTree.h"
+#include "text/SafeXml.h"
+#include "slots/SlotTree.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "BaselineText.h"
+#include "slots/BaselineText.h"
 
-#include "DecimalText.h"
+#include "text/DecimalText.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "RoamingFolder.h"
+#include "presets/RoamingFolder.h"
 
 #if JUCE_WINDOWS
  #ifndef NOMINMAX

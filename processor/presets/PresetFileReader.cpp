@@ -1,8 +1,8 @@
-#include "PresetFileReader.h"
+#include "presets/PresetFileReader.h"
 
-#include "DecimalText.h"
-#include "SafeXml.h"
-#include "Utf8Validation.h"
+#include "text/DecimalText.h"
+#include "text/SafeXml.h"
+#include "text/Utf8Validation.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "PathContainment.h"
+#include "presets/PathContainment.h"
 
 #include <filesystem>
 #include <optional>

@@ -4,9 +4,9 @@
 
 #include "QelQuorlitharAudioProcessor.h"
 
-#include "DisplayEquality.h"
-#include "SlotBlob.h"
-#include "SlotTree.h"
+#include "slots/DisplayEquality.h"
+#include "slots/SlotBlob.h"
+#include "slots/SlotTree.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
-#include "PresetManager.h"
+#include "presets/PresetManager.h"
 
-#include "Utf8Validation.h"
+#include "text/Utf8Validation.h"
 
 namespace
 {
