@@ -8,19 +8,11 @@ using namespace slottest;
 
 TEST (DisplayEquality, TextsOfTrackedValues)
 {
-    const std::vector<std::tuple<const char*, float, const char*>> cases{
-        {"lowCutFreq", 200.4f, "200"},
-        {"lowCutFreq", 200.6f, "201"},
-        {"globalMix", 98.5f, "98"},
-        {"globalMix", 99.5f, "100"},
-        {"globalMix", 98.49f, "98"},
-        {"clipMode", 2.0f, "2"},
-        {"toneTilt", -0.000001f, "0.00"},
-        {"toneTilt", -0.004f, "0.00"},
-        {"toneTilt", -0.006f, "-0.01"},
-        {"inputGain", 1.234f, "1.23"},
-        {"tubeMix", 50.0f, "50.00"},
-        {"outputHpf", 19999.5f, "20000"},
+    const std::vector<std::tuple<const char*, float, const char*>> cases {
+        { "lowCutFreq", 200.4f, "200" },   { "lowCutFreq", 200.6f, "201" },   { "globalMix", 98.5f, "98" },
+        { "globalMix", 99.5f, "100" },     { "globalMix", 98.49f, "98" },     { "clipMode", 2.0f, "2" },
+        { "toneTilt", -0.000001f, "0.00" }, { "toneTilt", -0.004f, "0.00" },  { "toneTilt", -0.006f, "-0.01" },
+        { "inputGain", 1.234f, "1.23" },   { "tubeMix", 50.0f, "50.00" },     { "outputHpf", 19999.5f, "20000" },
     };
 
     for (const auto& [id, value, text] : cases)
@@ -31,22 +23,21 @@ TEST (DisplayEquality, EqualityFollowsTheDisplayedText)
 {
     Processor p;
     const auto& tree = p.getParameterTree();
-    const auto norm = [&] (const char* id, float value)
-    { return tree.getParameter (id)->convertTo0to1 (value); };
+    const auto norm = [&] (const char* id, float value) { return tree.getParameter (id)->convertTo0to1 (value); };
     const struct
     {
         const char* id;
         float a, b;
         bool equal;
     } cases[] = {
-        {"lowCutFreq", 200.0f, 200.4f, true},
-        {"lowCutFreq", 200.0f, 200.6f, false},
-        {"globalMix", 98.0f, 98.5f, true},
-        {"globalMix", 98.0f, 99.5f, false},
-        {"globalMix", 100.0f, 99.5f, true},
-        {"inputGain", 1.0f, 1.004f, true},
-        {"inputGain", 1.0f, 1.01f, false},
-        {"clipMode", 1.0f, 2.0f, false},
+        { "lowCutFreq", 200.0f, 200.4f, true },
+        { "lowCutFreq", 200.0f, 200.6f, false },
+        { "globalMix", 98.0f, 98.5f, true },
+        { "globalMix", 98.0f, 99.5f, false },
+        { "globalMix", 100.0f, 99.5f, true },
+        { "inputGain", 1.0f, 1.004f, true },
+        { "inputGain", 1.0f, 1.01f, false },
+        { "clipMode", 1.0f, 2.0f, false },
     };
 
     for (const auto& c : cases)
@@ -82,7 +73,7 @@ float quantiseThroughText (const juce::AudioProcessorValueTreeState& tree, const
     const auto& parameter = *tree.getParameter (id);
     const auto x = juce::jlimit (0.0f, 1.0f, normalised);
     const auto text = formatParameterValue (id, parameter.convertFrom0to1 (x));
-    const bool integer = !text.containsChar ('.');
+    const bool integer = ! text.containsChar ('.');
     const auto shown = integer ? (double) text.getIntValue() : text.getDoubleValue();
     const auto& range = parameter.getNormalisableRange();
     return juce::jlimit (0.0f, 1.0f, range.convertTo0to1 ((float) juce::jlimit ((double) range.start, (double) range.end, shown)));
@@ -105,7 +96,7 @@ std::vector<float> plainValuesToTry (const juce::RangedAudioParameter& parameter
     for (int k = 0; k <= halfSteps; ++k)
     {
         const auto v = (float) (range.start + k * (step / 2));
-        for (float f : {v, std::nextafter (v, -1.0e9f), std::nextafter (v, 1.0e9f)})
+        for (float f : { v, std::nextafter (v, -1.0e9f), std::nextafter (v, 1.0e9f) })
             values.push_back (f);
     }
     return values;
@@ -119,9 +110,9 @@ TEST (DisplayEquality, NumberFormAgreesWithTheTextsOverEveryStep)
     for (const auto* id : ParamIds::trackedOrder)
     {
         const auto& parameter = *tree.getParameter (id);
-        std::vector<float> normalised{0.0f, 1.0f, -0.5f, 1.5f, std::nextafter (0.5f, 0.0f)};
+        std::vector<float> normalised { 0.0f, 1.0f, -0.5f, 1.5f, std::nextafter (0.5f, 0.0f) };
         for (float plain : plainValuesToTry (parameter))
-            for (float x : {parameter.convertTo0to1 (plain), parameter.getNormalisableRange().convertTo0to1 (plain)})
+            for (float x : { parameter.convertTo0to1 (plain), parameter.getNormalisableRange().convertTo0to1 (plain) })
                 normalised.push_back (x);
         for (int i = 0; i <= 20000; ++i)
             normalised.push_back ((float) i / 20000.0f);
@@ -131,7 +122,8 @@ TEST (DisplayEquality, NumberFormAgreesWithTheTextsOverEveryStep)
         {
             const float x = normalised[i];
             const float y = normalised[i == 0 ? 0 : i - 1];
-            if (quantiseToDisplay (tree, id, x) != quantiseThroughText (tree, id, x) || valuesEqualAsDisplayed (tree, id, x, y) != equalAsTexts (tree, id, x, y))
+            if (quantiseToDisplay (tree, id, x) != quantiseThroughText (tree, id, x)
+                || valuesEqualAsDisplayed (tree, id, x, y) != equalAsTexts (tree, id, x, y))
             {
                 ++mismatches;
                 ADD_FAILURE() << id << " at " << x << " (against " << y << ")";
@@ -144,7 +136,7 @@ TEST (DisplayEquality, BaselinesUseTheRangesOwnConversion)
 {
     Processor p;
     const auto& tree = p.getParameterTree();
-    for (const auto* id : {"inputGain", "toneTilt", "tubeMix"})
+    for (const auto* id : { "inputGain", "toneTilt", "tubeMix" })
     {
         const auto& range = tree.getParameter (id)->getNormalisableRange();
         for (float plain = range.start; plain <= range.end; plain += 0.37f)

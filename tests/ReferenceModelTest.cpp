@@ -92,7 +92,7 @@ Render render (const Case& c, double rate, int blockSize, int channels)
         juce::AudioBuffer<float> block (r.engine.getArrayOfWritePointers(), channels, start, n);
         p.processBlock (block, midi);
 
-        float* modelChannels[2] = {r.model.getWritePointer (0, start), channels > 1 ? r.model.getWritePointer (1, start) : nullptr};
+        float* modelChannels[2] = { r.model.getWritePointer (0, start), channels > 1 ? r.model.getWritePointer (1, start) : nullptr };
         chain.processSubBlock (modelChannels, n, settingsOf (p));
     }
     return r;
@@ -107,7 +107,7 @@ juce::String compare (const Render& r, float& largest)
         for (int n = 0; n < r.engine.getNumSamples(); ++n)
         {
             const float d = std::abs (r.engine.getSample (ch, n) - r.model.getSample (ch, n));
-            if (!(d <= tolerance) && firstMiss.isEmpty())
+            if (! (d <= tolerance) && firstMiss.isEmpty())
                 firstMiss << "channel " << ch << " sample " << n << ": engine " << r.engine.getSample (ch, n)
                           << ", model " << r.model.getSample (ch, n);
             largest = std::max (largest, d);
@@ -118,15 +118,27 @@ juce::String compare (const Render& r, float& largest)
 std::vector<Case> sweepCases()
 {
     std::vector<Case> cases;
-    for (const char* flavour : {"fetMix", "tubeMix", "tapeMix", "ureiMix", "sslMix", "neveMix"})
-        for (float mode : {0.0f, 1.0f, 2.0f})
-            cases.push_back ({juce::String (flavour) + " mode " + juce::String (mode), {}, {{flavour, 70.0f}, {"cleanMode", mode}}, {{flavour, 0.0f}, {"cleanMode", std::fmod (mode + 1.0f, 3.0f)}}});
-    for (float limiter : {0.0f, 1.0f, 2.0f})
-        cases.push_back ({"limiter " + juce::String (limiter), {}, {{"clipMode", limiter}, {"inputGain", 12.0f}, {"tubeMix", 60.0f}}, {{"clipMode", std::fmod (limiter + 2.0f, 3.0f)}, {"inputGain", 6.0f}}});
-    for (float on : {0.0f, 1.0f})
-        cases.push_back ({"auto gain " + juce::String (on), {}, {{"autoGainOn", on}, {"tapeMix", 80.0f}, {"fetMix", 40.0f}, {"inputGain", 4.0f}}, {{"autoGainOn", 1.0f - on}, {"inputGain", -3.0f}, {"toneTilt", 6.0f}}});
-    cases.push_back ({"tone, depth and filters", {}, {{"toneTilt", -9.0f}, {"depthGain", 10.0f}, {"lowCutFreq", 120.0f}, {"highCutFreq", 9000.0f}, {"outputHpf", 40.0f}, {"outputLpf", 12000.0f}}, {{"toneTilt", 12.0f}, {"clarityOn", 0.0f}, {"depthGain", -20.0f}, {"outputGain", -6.0f}, {"lowCutFreq", 30.0f}, {"outputLpf", 3000.0f}}});
-    cases.push_back ({"bypass and global mix", {}, {{"neveMix", 80.0f}, {"globalMix", 60.0f}}, {{"bypassOn", 1.0f}, {"globalMix", 20.0f}}});
+    for (const char* flavour : { "fetMix", "tubeMix", "tapeMix", "ureiMix", "sslMix", "neveMix" })
+        for (float mode : { 0.0f, 1.0f, 2.0f })
+            cases.push_back ({ juce::String (flavour) + " mode " + juce::String (mode), {},
+                               { { flavour, 70.0f }, { "cleanMode", mode } },
+                               { { flavour, 0.0f }, { "cleanMode", std::fmod (mode + 1.0f, 3.0f) } } });
+    for (float limiter : { 0.0f, 1.0f, 2.0f })
+        cases.push_back ({ "limiter " + juce::String (limiter), {},
+                           { { "clipMode", limiter }, { "inputGain", 12.0f }, { "tubeMix", 60.0f } },
+                           { { "clipMode", std::fmod (limiter + 2.0f, 3.0f) }, { "inputGain", 6.0f } } });
+    for (float on : { 0.0f, 1.0f })
+        cases.push_back ({ "auto gain " + juce::String (on), {},
+                           { { "autoGainOn", on }, { "tapeMix", 80.0f }, { "fetMix", 40.0f }, { "inputGain", 4.0f } },
+                           { { "autoGainOn", 1.0f - on }, { "inputGain", -3.0f }, { "toneTilt", 6.0f } } });
+    cases.push_back ({ "tone, depth and filters", {},
+                       { { "toneTilt", -9.0f }, { "depthGain", 10.0f }, { "lowCutFreq", 120.0f },
+                         { "highCutFreq", 9000.0f }, { "outputHpf", 40.0f }, { "outputLpf", 12000.0f } },
+                       { { "toneTilt", 12.0f }, { "clarityOn", 0.0f }, { "depthGain", -20.0f },
+                         { "outputGain", -6.0f }, { "lowCutFreq", 30.0f }, { "outputLpf", 3000.0f } } });
+    cases.push_back ({ "bypass and global mix", {},
+                       { { "neveMix", 80.0f }, { "globalMix", 60.0f } },
+                       { { "bypassOn", 1.0f }, { "globalMix", 20.0f } } });
     return cases;
 }
 
@@ -134,14 +146,14 @@ std::vector<Case> presetCases()
 {
     std::vector<Case> cases;
     for (const auto& file : PresetManager::factoryPresetFileNames())
-        cases.push_back ({file, file, {}, {{"inputGain", 3.0f}}});
+        cases.push_back ({ file, file, {}, { { "inputGain", 3.0f } } });
     return cases;
 }
 
 void expectModelAgrees (const std::vector<Case>& cases, const std::vector<int>& blockSizes, const std::vector<int>& channelCounts)
 {
     for (const auto& c : cases)
-        for (double rate : {44100.0, 96000.0})
+        for (double rate : { 44100.0, 96000.0 })
             for (int blockSize : blockSizes)
                 for (int channels : channelCounts)
                 {
@@ -156,15 +168,15 @@ void expectModelAgrees (const std::vector<Case>& cases, const std::vector<int>& 
 
 TEST (ReferenceModel, FactoryPresetsAgreeWithTheModel)
 {
-    expectModelAgrees (presetCases(), {1, 64, 4096}, {2});
+    expectModelAgrees (presetCases(), { 1, 64, 4096 }, { 2 });
 }
 
 TEST (ReferenceModel, SweepsAgreeWithTheModel)
 {
-    expectModelAgrees (sweepCases(), {64, 4096}, {1, 2});
+    expectModelAgrees (sweepCases(), { 64, 4096 }, { 1, 2 });
 }
 
 TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 {
-    expectModelAgrees (sweepCases(), {1}, {1, 2});
+    expectModelAgrees (sweepCases(), { 1 }, { 1, 2 });
 }

@@ -4,8 +4,6 @@
 #include "text/SafeXml.h"
 #include "text/Utf8Validation.h"
 
-#include <cmath>
-#include <optional>
 
 namespace
 {
@@ -53,45 +51,6 @@ std::optional<juce::String> readBoundedText (const juce::File& file)
     return juce::String::createStringFromData (data, (int) bytes.getSize());
 }
 
-std::optional<double> parsePlainNumber (const juce::String& text)
-{
-    const auto trimmed = text.trim();
-    auto p = trimmed.getCharPointer();
-    int mantissaDigits = 0;
-
-    if (*p == '+' || *p == '-')
-        ++p;
-
-    for (; p.isDigit(); ++p)
-        ++mantissaDigits;
-
-    if (*p == '.')
-        for (++p; p.isDigit(); ++p)
-            ++mantissaDigits;
-
-    if (mantissaDigits == 0)
-        return std::nullopt;
-
-    if (*p == 'e' || *p == 'E')
-    {
-        ++p;
-
-        if (*p == '+' || *p == '-')
-            ++p;
-
-        if (! p.isDigit())
-            return std::nullopt;
-
-        while (p.isDigit())
-            ++p;
-    }
-
-    if (! p.isEmpty())
-        return std::nullopt;
-
-    return readFiniteDecimal (trimmed);
-}
-
 // The document's root attributes, except "isStateA", become the root
 // properties, as they would if the document replaced the state as a whole.
 void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
@@ -103,9 +62,14 @@ void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
             state.setProperty (preset.getAttributeName (i), preset.getAttributeValue (i), nullptr);
 }
 
-// Writes each valid PARAM value of the preset into the matching child of
-// state; returns how many were taken. A later duplicate wins, as it would in
-// the framework's own state replacement.
+// Writes each PARAM value of the preset into the matching child of state;
+// returns how many were taken. A value is read as the framework reads it
+// (leading blanks skipped, the number at the start, 0 when there is none) and
+// a missing one as the parameter's default; one that is not finite is refused
+// and the parameter keeps its value. A value inside the range keeps its text,
+// which the framework reads and writes back unchanged, so a preset loaded and
+// saved again keeps "0.00" as "0.00"; one outside it is limited to the range.
+// A later duplicate wins, as it would in the framework's own state replacement.
 int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
                          const juce::AudioProcessorValueTreeState& parameterTree)
 {
@@ -119,13 +83,30 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         const auto id = child->getStringAttribute (idProperty);
         auto* parameter = parameterTree.getParameter (id);
         auto target = state.getChildWithProperty (idProperty, id);
-        const auto value = parsePlainNumber (child->getStringAttribute (valueProperty));
 
-        if (parameter == nullptr || ! target.isValid() || ! value.has_value())
+        if (parameter == nullptr || ! target.isValid())
             continue;
 
         const auto& range = parameter->getNormalisableRange();
-        target.setProperty (valueProperty, juce::jlimit ((double) range.start, (double) range.end, *value), nullptr);
+
+        if (! child->hasAttribute (valueProperty))
+        {
+            target.setProperty (valueProperty, (double) parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+            ++taken;
+            continue;
+        }
+
+        const auto text = child->getStringAttribute (valueProperty);
+        const auto value = readFiniteDecimal (text);
+
+        if (! value.has_value())
+            continue;
+
+        if (*value >= range.start && *value <= range.end)
+            target.setProperty (valueProperty, text, nullptr);
+        else
+            target.setProperty (valueProperty, juce::jlimit ((double) range.start, (double) range.end, *value), nullptr);
+
         ++taken;
     }
 

@@ -9,8 +9,8 @@ namespace
 bool isIntegerDisplayed (const juce::String& id)
 {
     using namespace ParamIds;
-    static const juce::StringArray integerIds{clipMode, autoGainOn, cleanMode, clarityOn, lowCutFreq,
-                                              highCutFreq, outputHpf, outputLpf, globalMix};
+    static const juce::StringArray integerIds { clipMode, autoGainOn, cleanMode, clarityOn, lowCutFreq,
+                                                highCutFreq, outputHpf, outputLpf, globalMix };
     return integerIds.contains (id);
 }
 

@@ -13,7 +13,7 @@
 namespace
 {
 thread_local bool counting = false;
-std::atomic<long> allocations{0};
+std::atomic<long> allocations { 0 };
 
 void* countedAllocation (std::size_t size)
 {
@@ -85,8 +85,11 @@ TEST (RealTime, NoAllocationWhileProcessingWithDefaults)
 
 TEST (RealTime, NoAllocationWithEveryStageRunning)
 {
-    const std::initializer_list<Setting> everything{
-        {"fetMix", 50.0f}, {"tubeMix", 50.0f}, {"tapeMix", 50.0f}, {"ureiMix", 50.0f}, {"sslMix", 50.0f}, {"neveMix", 50.0f}, {"autoGainOn", 1.0f}, {"clipMode", 2.0f}, {"cleanMode", 1.0f}, {"toneTilt", 4.0f}, {"depthGain", 6.0f}, {"lowCutFreq", 80.0f}, {"highCutFreq", 12000.0f}};
+    const std::initializer_list<Setting> everything {
+        { "fetMix", 50.0f }, { "tubeMix", 50.0f }, { "tapeMix", 50.0f }, { "ureiMix", 50.0f }, { "sslMix", 50.0f },
+        { "neveMix", 50.0f }, { "autoGainOn", 1.0f }, { "clipMode", 2.0f }, { "cleanMode", 1.0f },
+        { "toneTilt", 4.0f }, { "depthGain", 6.0f }, { "lowCutFreq", 80.0f }, { "highCutFreq", 12000.0f }
+    };
     EXPECT_EQ (allocationsWhileProcessing (2, 64, 64, everything), 0);
     EXPECT_EQ (allocationsWhileProcessing (1, 256, 256, everything), 0);
     EXPECT_EQ (allocationsWhileProcessing (2, 100, 350, everything), 0) << "host blocks cut into sub-blocks";
@@ -107,8 +110,7 @@ TEST (RealTime, NoAllocationWhenAutomationArrivesOnTheAudioThread)
     for (const auto* id : ParamIds::trackedOrder)
         tracked.push_back (p.getParameterTree().getParameter (id));
 
-    auto automate = [&] (int block)
-    {
+    auto automate = [&] (int block) {
         for (size_t i = 0; i < tracked.size(); ++i)
         {
             const bool away = block % 4 != 0 && ((block + (int) i) % 3) == 0; // every fourth block all clean

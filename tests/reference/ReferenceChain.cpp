@@ -33,7 +33,12 @@ bool differs (float v, float p, float tolerance)
 
 bool designInputsDiffer (const DesignInputs& a, const DesignInputs& b)
 {
-    return differs (a.sampleRate, b.sampleRate, 1.0e-6f) || differs (a.lowCutHz, b.lowCutHz, 0.05f) || differs (a.highCutHz, b.highCutHz, 0.05f) || differs (a.outputHpfHz, b.outputHpfHz, 0.05f) || differs (a.outputLpfHz, b.outputLpfHz, 0.05f) || differs (a.tapeDrive, b.tapeDrive, 0.001f) || differs (a.tapeAmount, b.tapeAmount, 0.001f) || differs (a.tubeAmount, b.tubeAmount, 0.001f) || differs (a.punchAmount, b.punchAmount, 0.001f) || differs (a.warmthAmount, b.warmthAmount, 0.001f) || differs (a.q, b.q, 1.0e-4f);
+    return differs (a.sampleRate, b.sampleRate, 1.0e-6f) || differs (a.lowCutHz, b.lowCutHz, 0.05f)
+           || differs (a.highCutHz, b.highCutHz, 0.05f) || differs (a.outputHpfHz, b.outputHpfHz, 0.05f)
+           || differs (a.outputLpfHz, b.outputLpfHz, 0.05f) || differs (a.tapeDrive, b.tapeDrive, 0.001f)
+           || differs (a.tapeAmount, b.tapeAmount, 0.001f) || differs (a.tubeAmount, b.tubeAmount, 0.001f)
+           || differs (a.punchAmount, b.punchAmount, 0.001f) || differs (a.warmthAmount, b.warmthAmount, 0.001f)
+           || differs (a.q, b.q, 1.0e-4f);
 }
 
 float tapeDriveFor (float amount)
@@ -58,23 +63,31 @@ void Chain::prepare (double fs, int numChannels, int maxBlockSize, const Setting
 
     filters.prepare (fs, numChannels, s[rawOutputHpf], s[rawOutputLpf]);
     dry.setSize (numChannels, size);
-    inputs.assign ((size_t) size, SampleInputs{});
+    inputs.assign ((size_t) size, SampleInputs {});
 
     tapeStage.prepare (fs, numChannels, s.amount (rawTapeMix));
     walk = 0.0f;
     drift = 0.0f;
     driftDecay = std::exp (-1.0f / (float) fs);
 
-    fetStates.assign ((size_t) numChannels, Fet{});
+    fetStates.assign ((size_t) numChannels, Fet {});
     fetAttack = decayOf (1.0f, fs);
     fetRelease = decayOf (35.0f, fs);
     fetSmoothing = stepOf (2.0f, fs);
-    limiters.assign ((size_t) numChannels, Limiter{});
+    limiters.assign ((size_t) numChannels, Limiter {});
     fetHold = 0;
     quorHold = 0;
     holdLength = std::max (1, (int) std::lround (0.25 * fs));
 
-    for (auto [smoother, ms] : {std::pair{&globalMix, 20.0}, {&modeLevelDb, 30.0}, {&quorFlag, 23.0}, {&quorterFlag, 23.0}, {&cleanFlag, 23.0}, {&driveInDb, 23.0}, {&driveOutDb, 23.0}, {&tube, 20.0}, {&tape, 50.0}, {&fet, 20.0}, {&punch, 20.0}, {&quor, 20.0}, {&warmth, 20.0}, {&tapeDriveBlock, 90.0}, {&tapeBlock, 90.0}, {&tubeBlock, 90.0}, {&punchBlock, 90.0}, {&warmthBlock, 90.0}, {&inputGain, 12.0}, {&outputGain, 12.0}, {&depthDb, 12.0}, {&lowCut, 100.0}, {&highCut, 12.0}, {&toneDb, 12.0}, {&outputHpf, 100.0}, {&outputLpf, 12.0}, {&clarity, 20.0}, {&tapeGate, 50.0}, {&bypass, 30.0}})
+    for (auto [smoother, ms] : { std::pair { &globalMix, 20.0 }, { &modeLevelDb, 30.0 }, { &quorFlag, 23.0 },
+                                 { &quorterFlag, 23.0 }, { &cleanFlag, 23.0 }, { &driveInDb, 23.0 },
+                                 { &driveOutDb, 23.0 }, { &tube, 20.0 }, { &tape, 50.0 }, { &fet, 20.0 },
+                                 { &punch, 20.0 }, { &quor, 20.0 }, { &warmth, 20.0 }, { &tapeDriveBlock, 90.0 },
+                                 { &tapeBlock, 90.0 }, { &tubeBlock, 90.0 }, { &punchBlock, 90.0 },
+                                 { &warmthBlock, 90.0 }, { &inputGain, 12.0 }, { &outputGain, 12.0 },
+                                 { &depthDb, 12.0 }, { &lowCut, 100.0 }, { &highCut, 12.0 }, { &toneDb, 12.0 },
+                                 { &outputHpf, 100.0 }, { &outputLpf, 12.0 }, { &clarity, 20.0 },
+                                 { &tapeGate, 50.0 }, { &bypass, 30.0 } })
         smoother->reset (fs, ms / 1000.0);
     setTargets (s, true);
 
@@ -88,9 +101,9 @@ void Chain::prepare (double fs, int numChannels, int maxBlockSize, const Setting
     tapeGate.setCurrentAndTargetValue (s.amount (rawTapeMix));
     autoGain.prepare (fs, s);
 
-    lastPosted = {(float) fs, s[rawLowCutFreq], s[rawHighCutFreq], s[rawOutputHpf], s[rawOutputLpf],
-                  tapeDriveFor (s.amount (rawTapeMix)), s.amount (rawTapeMix), s.amount (rawTubeMix),
-                  s.amount (rawSslMix), s.amount (rawNeveMix), 0.707f};
+    lastPosted = { (float) fs, s[rawLowCutFreq], s[rawHighCutFreq], s[rawOutputHpf], s[rawOutputLpf],
+                   tapeDriveFor (s.amount (rawTapeMix)), s.amount (rawTapeMix), s.amount (rawTubeMix),
+                   s.amount (rawSslMix), s.amount (rawNeveMix), 0.707f };
     designPending = true;
 }
 
@@ -161,7 +174,7 @@ void Chain::fillInputs (int numSamples)
 
 void Chain::offerDesignInputs (const DesignInputs& in)
 {
-    if (!designInputsDiffer (in, lastPosted))
+    if (! designInputsDiffer (in, lastPosted))
         return;
     lastPosted = in;
     designPending = true;
@@ -195,8 +208,8 @@ void Chain::processSubBlock (float* const* x, int numSamples, const Settings& s)
 
     // 6 to 8. The tape gate, the block smoothers and the per-sample values.
     tapeGate.setTargetValue (tapeStage.updateGate (s.amount (rawTapeMix), numSamples));
-    for (auto* block : {&lowCut, &highCut, &outputHpf, &outputLpf, &tapeBlock, &tapeDriveBlock, &tubeBlock,
-                        &punchBlock, &warmthBlock})
+    for (auto* block : { &lowCut, &highCut, &outputHpf, &outputLpf, &tapeBlock, &tapeDriveBlock, &tubeBlock,
+                         &punchBlock, &warmthBlock })
         block->skip (numSamples);
     fillInputs (numSamples);
 
@@ -205,10 +218,10 @@ void Chain::processSubBlock (float* const* x, int numSamples, const Settings& s)
     updateHold (quorHold, s.amount (rawUreiMix), quor.getCurrentValue(), holdLength, numSamples);
     tapeDrive = tapeDriveFor (tape.getCurrentValue());
     fetCleanRelease = std::pow (fetRelease, 5.0f / 7.0f);
-    offerDesignInputs ({(float) rate, lowCut.getCurrentValue(), highCut.getCurrentValue(), outputHpf.getCurrentValue(),
-                        outputLpf.getCurrentValue(), tapeDriveBlock.getCurrentValue(), tapeBlock.getCurrentValue(),
-                        tubeBlock.getCurrentValue(), punchBlock.getCurrentValue(),
-                        (1.0f - 0.3f * cleanFlag.getCurrentValue()) * warmthBlock.getCurrentValue(), 0.707f});
+    offerDesignInputs ({ (float) rate, lowCut.getCurrentValue(), highCut.getCurrentValue(), outputHpf.getCurrentValue(),
+                         outputLpf.getCurrentValue(), tapeDriveBlock.getCurrentValue(), tapeBlock.getCurrentValue(),
+                         tubeBlock.getCurrentValue(), punchBlock.getCurrentValue(),
+                         (1.0f - 0.3f * cleanFlag.getCurrentValue()) * warmthBlock.getCurrentValue(), 0.707f });
     autoGain.updateSignature (s);
     const float r = random.nextFloat();
     walk = clampTo (-1.0f, 1.0f, walk + (2.0f * r - 1.0f) * 0.0025f);

@@ -65,7 +65,7 @@ private:
     int lastLimiterMode = -1;
     float limiterRecovery = 0.0f, limiterAttack = 0.0f, limiterRelease = 0.0f, limiterShare = 0.0f;
 
-    DesignInputs lastPosted{};
+    DesignInputs lastPosted {};
     bool designPending = false;
 };
 } // namespace reference

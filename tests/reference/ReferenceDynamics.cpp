@@ -16,15 +16,20 @@ double step (double x, double s)
 double signatureOf (const Settings& s)
 {
     using namespace ParamIds;
-    auto p = [&s] (RawIndex i)
-    { return (double) s[i]; };
-    return 13.0 * (s.isOn (rawClarityOn) ? 1.0 : 0.0) + 1.7 * step (p (rawToneTilt), 0.1) + step (p (rawInputGain), 0.1) + 1.9 * step (p (rawDepthGain), 0.1) + 0.01 * step (p (rawLowCutFreq), 10.0) + 0.02 * step (p (rawHighCutFreq), 10.0) + 0.03 * step (p (rawOutputHpf), 10.0) + 0.04 * step (p (rawOutputLpf), 10.0) + 0.05 * step (p (rawTubeMix), 0.5) + 0.06 * step (p (rawTapeMix), 0.5) + 0.07 * step (p (rawFetMix), 0.5) + 0.08 * step (p (rawSslMix), 0.5) + 0.09 * step (p (rawUreiMix), 0.5) + 0.1 * step (p (rawNeveMix), 0.5) + 11.0 * s.choice (rawClipMode);
+    auto p = [&s] (RawIndex i) { return (double) s[i]; };
+    return 13.0 * (s.isOn (rawClarityOn) ? 1.0 : 0.0) + 1.7 * step (p (rawToneTilt), 0.1)
+           + step (p (rawInputGain), 0.1) + 1.9 * step (p (rawDepthGain), 0.1)
+           + 0.01 * step (p (rawLowCutFreq), 10.0) + 0.02 * step (p (rawHighCutFreq), 10.0)
+           + 0.03 * step (p (rawOutputHpf), 10.0) + 0.04 * step (p (rawOutputLpf), 10.0)
+           + 0.05 * step (p (rawTubeMix), 0.5) + 0.06 * step (p (rawTapeMix), 0.5)
+           + 0.07 * step (p (rawFetMix), 0.5) + 0.08 * step (p (rawSslMix), 0.5)
+           + 0.09 * step (p (rawUreiMix), 0.5) + 0.1 * step (p (rawNeveMix), 0.5) + 11.0 * s.choice (rawClipMode);
 }
 } // namespace
 
 void AutoGain::prepare (double fs, const Settings& s)
 {
-    *this = AutoGain{};
+    *this = AutoGain {};
     rate = fs;
     signature = std::numeric_limits<double>::quiet_NaN();
     previousInputGain = s[ParamIds::rawInputGain];
@@ -53,7 +58,7 @@ void AutoGain::updateSignature (const Settings& s)
     previousInputGain = s[ParamIds::rawInputGain];
 
     const double sig = signatureOf (s);
-    const bool changed = !std::isfinite (signature) || std::abs (sig - signature) > 1.0e-6;
+    const bool changed = ! std::isfinite (signature) || std::abs (sig - signature) > 1.0e-6;
     const bool on = s.isOn (ParamIds::rawAutoGainOn);
     const bool toggled = on != previousOn;
     previousOn = on;

@@ -12,7 +12,7 @@ namespace reference
 {
 struct Settings
 {
-    std::array<float, ParamIds::numRawParameters> raw{};
+    std::array<float, ParamIds::numRawParameters> raw {};
 
     float operator[] (ParamIds::RawIndex i) const noexcept { return raw[(size_t) i]; }
 

@@ -57,7 +57,7 @@ float punchStage (float x, ChannelFilters& f, const SampleInputs& in)
 {
     const float m = in.punch;
     const float p = f.punchPresence.processSample (x);
-    if (!(m > 1.0e-5f))
+    if (! (m > 1.0e-5f))
         return x;
     const float k = mixCurve (m);
     const float a = (3.0f * k + 1.0f) * p;

@@ -28,7 +28,7 @@ struct Tape
     float envelope = 0.0f, gainReduction = 0.0f;
     float attack = 0.0f, fastRelease = 0.0f, slowRelease = 0.0f;
     float lossRise = 0.0f, lossFall = 0.0f;
-    std::array<float, 257> table{};
+    std::array<float, 257> table {};
     std::vector<float> lossEnvelope, lowPass;
 };
 } // namespace reference
