@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include "AAX_Errors.h"
 #include "ACF/acfdefinition.h"
@@ -8,15 +18,31 @@
 
 namespace
 {
+#if defined(_WIN32)
+using LibraryHandle = HMODULE;
+
+LibraryHandle openLibrary (const char* path) { return LoadLibraryA (path); }
+void* findSymbol (LibraryHandle library, const char* name) { return reinterpret_cast<void*> (GetProcAddress (library, name)); }
+void closeLibrary (LibraryHandle library) { FreeLibrary (library); }
+std::string lastLoadError() { return "LoadLibrary failed with error " + std::to_string (GetLastError()); }
+#else
+using LibraryHandle = void*;
+
+LibraryHandle openLibrary (const char* path) { return dlopen (path, RTLD_NOW | RTLD_LOCAL); }
+void* findSymbol (LibraryHandle library, const char* name) { return dlsym (library, name); }
+void closeLibrary (LibraryHandle library) { dlclose (library); }
+std::string lastLoadError() { return dlerror(); }
+#endif
+
 /** The plug-in binary loaded as a host loads it: by path, entry points by name. */
 class LoadedPlugIn final
 {
 public:
     LoadedPlugIn()
-        : handle (dlopen (AAX_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL))
+        : handle (openLibrary (AAX_TEST_PLUGIN_PATH))
     {
         if (handle == nullptr)
-            throw std::runtime_error (dlerror());
+            throw std::runtime_error (lastLoadError());
 
         find (startup, "ACFStartup");
         find (shutdown, "ACFShutdown");
@@ -27,7 +53,7 @@ public:
         find (getSDKVersion, "ACFGetSDKVersion");
     }
 
-    ~LoadedPlugIn() { dlclose (handle); }
+    ~LoadedPlugIn() { closeLibrary (handle); }
 
     ACFRESULT (*startup)
     (IACFUnknown*) = nullptr;
@@ -51,13 +77,13 @@ private:
     template <typename Fn>
     void find (Fn& fn, const char* name)
     {
-        fn = reinterpret_cast<Fn> (dlsym (handle, name));
+        fn = reinterpret_cast<Fn> (findSymbol (handle, name));
 
         if (fn == nullptr)
             throw std::runtime_error (std::string ("missing entry point ") + name);
     }
 
-    void* handle;
+    LibraryHandle handle;
 };
 
 class EntryPoints : public ::testing::Test
