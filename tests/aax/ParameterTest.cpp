@@ -37,6 +37,11 @@ class GermanLocale final
 public:
     GermanLocale()
     {
+#if defined(_WIN32)
+        // MinGW's C++ runtime has no named locales; its number conversions
+        // follow the C runtime's locale, which takes Windows locale names.
+        active = std::setlocale (LC_ALL, "German_Germany.1252") != nullptr;
+#else
         try
         {
             previous = std::locale::global (std::locale ("de_DE.UTF-8"));
@@ -46,13 +51,16 @@ public:
         catch (const std::runtime_error&)
         {
         }
+#endif
     }
 
     ~GermanLocale()
     {
         if (active)
         {
+#if !defined(_WIN32)
             std::locale::global (previous);
+#endif
             std::setlocale (LC_ALL, "C");
         }
     }
@@ -184,7 +192,7 @@ TEST (NumberDisplay, IgnoresAProcessLocaleWithADecimalComma)
     const GermanLocale german;
 
     if (!german.active)
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+        GTEST_SKIP() << "no German locale is installed";
 
     EXPECT_EQ (display (1234.5f), "1234.500");
     float value = 0.0f;
