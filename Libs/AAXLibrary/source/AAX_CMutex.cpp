@@ -1,6 +1,16 @@
 #include "AAX_CMutex.h"
 
 #if defined(_WIN32)
+// The framework compiles the library's sources as one translation unit, this one
+// among the first: <windows.h> must not define min and max as macros (which would
+// break std::min and numeric_limits<>::max in the sources after it), nor pull in
+// the rest of the Windows headers.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 std::unique_ptr<AAX_COwnerMutex> AAX_COwnerMutex::Create()
