@@ -12,8 +12,10 @@ wine_in_prefix=(bash "$root/scripts/wine-headless.sh" "$root/$dir/wine-prefix")
 # The Wine server and Wine's own services outlive the program that starts them.
 # Started here, with no terminal or pipe attached, they serve every test; started
 # by the first test, they would hold ctest's output pipe open and keep it waiting.
+stop_wine() { "${wine_in_prefix[@]}" wineserver -k 2>/dev/null || true; }
 mkdir -p "$root/$dir/wine-prefix"
-trap '"${wine_in_prefix[@]}" wineserver -k 2>/dev/null || true' EXIT
+stop_wine # one left by an interrupted run
+trap stop_wine EXIT
 started=$(date +%s)
 "${wine_in_prefix[@]}" wineserver -p </dev/null >/dev/null 2>&1
 "${wine_in_prefix[@]}" wine wineboot </dev/null >/dev/null 2>&1
