@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AAX.h"
+#include "AAX_Errors.h"
 
 namespace aaxhost
 {

@@ -4,6 +4,7 @@
 #include "HostAutomationDelegate.h"
 #include "HostCallLog.h"
 #include "HostComponentFactory.h"
+#include "HostVersionSets.h"
 
 namespace aaxhost
 {
