@@ -6,8 +6,8 @@
 
 #include "AAX_CACFUnknown.h"
 #include "AAX_CPacketDispatcher.h"
-#include "AAX_CParameterManager.h"
 #include "AAX_CParameter.h"
+#include "AAX_CParameterManager.h"
 #include "AAX_CString.h"
 #include "AAX_IAutomationDelegate.h"
 #include "AAX_IController.h"
