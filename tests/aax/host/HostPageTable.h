@@ -3,6 +3,7 @@
 #include "AAX_IACFPageTable.h"
 #include "HostCallLog.h"
 #include "HostUnknown.h"
+#include "HostVersionSets.h"
 
 namespace aaxhost
 {
@@ -11,7 +12,7 @@ namespace aaxhost
 class HostPageTable final : public HostObject<AAX_IACFPageTable_V2>, public HostCallLog
 {
 public:
-    HostPageTable (HostRefLedger& ledger, std::initializer_list<int> versions);
+    HostPageTable (HostRefLedger& ledger, const std::vector<int>& versions);
 
     /** Makes factory create this table for the page-table class. */
     void installIn (HostComponentFactory& factory);
