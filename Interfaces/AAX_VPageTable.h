@@ -32,6 +32,9 @@ public:
     AAX_Result ClearNameVariationsForParameter (const char* parameterID) override;
     AAX_Result SetParameterNameVariation (const char* parameterID, const AAX_IString& name, int32_t length) override;
 
+    /** Whether the host's table answered version 1. */
+    bool HasVersion1() const noexcept { return static_cast<bool> (mIPageTable); }
+
     AAX_VPageTable (const AAX_VPageTable&) = delete;
     AAX_VPageTable& operator= (const AAX_VPageTable&) = delete;
 
