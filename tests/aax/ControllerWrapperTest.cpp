@@ -1,9 +1,8 @@
 // The controller and automation-delegate wrappers against host controllers that
 // offer different sets of versions.
 
-#include <gtest/gtest.h>
+#include "VersionMatrix.h"
 
-#include <functional>
 #include <memory>
 
 #include "AAX_Errors.h"
@@ -17,31 +16,7 @@ namespace
 {
 using aaxhost::HostController;
 
-std::vector<int> allBut (int version)
-{
-    std::vector<int> versions;
-
-    for (int v = 1; v <= 7; ++v)
-        if (v != version)
-            versions.push_back (v);
-
-    return versions;
-}
-
-std::vector<int> only (int version)
-{
-    return {version};
-}
-
-struct Operation
-{
-    const char* hostCall; // what the host receives, arguments included
-    int version;          // the version that provides it
-    AAX_Result withoutIt; // the fixed answer when that version is missing
-    std::function<AAX_Result (AAX_VController&)> call;
-};
-
-const std::vector<Operation>& controllerOperations()
+const std::vector<VersionRow<AAX_VController>>& controllerOperations()
 {
     static AAX_CSampleRate rate;
     static AAX_EStemFormat format;
@@ -57,7 +32,7 @@ const std::vector<Operation>& controllerOperations()
     static AAX_CTargetPlatform platform;
     static const char payload[] = "abcd";
 
-    static const std::vector<Operation> operations {
+    static const std::vector<VersionRow<AAX_VController>> operations {
         {"GetEffectID", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetEffectID (nullptr); }},
         {"GetSampleRate", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetSampleRate (&rate); }},
         {"GetInputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetInputStemFormat (&format); }},
@@ -89,31 +64,14 @@ const std::vector<Operation>& controllerOperations()
     return operations;
 }
 
-// Every operation reaches its host method when the host offers just the version
-// that provides it, and gives its fixed answer without touching the host when
-// every other version is offered.
-TEST (ControllerWrapper, EachOperationNeedsExactlyItsVersion)
+TEST (ControllerWrapper, EachOperationNeedsItsVersion)
 {
-    for (const auto& op : controllerOperations())
-    {
-        SCOPED_TRACE (op.hostCall);
-        aaxhost::HostRefLedger ledger;
-
-        {
-            HostController host (ledger, allBut (op.version));
-            AAX_VController controller (host.unknown());
-            EXPECT_EQ (op.call (controller), op.withoutIt);
-            EXPECT_TRUE (host.calls().empty());
-        }
-        {
-            HostController host (ledger, only (op.version));
-            AAX_VController controller (host.unknown());
-            EXPECT_EQ (op.call (controller), host.answer);
-            EXPECT_EQ (host.lastCall(), op.hostCall);
-        }
-
-        EXPECT_EQ (ledger.faults(), "");
-    }
+    expectEachOperationNeedsItsVersion (controllerOperations(), 7, VersionsReached::directly,
+                                        [] (aaxhost::HostRefLedger& ledger, const std::vector<int>& versions, const auto& check) {
+                                            HostController host (ledger, versions);
+                                            AAX_VController controller (host.unknown());
+                                            check (controller, host);
+                                        });
 }
 
 // A caller that reads an out value without checking the result (as the
@@ -170,7 +128,7 @@ TEST (ControllerWrapper, PageTableCreators)
         table.installIn (factory);
 
         {
-            HostController host (ledger, only (1));
+            HostController host (ledger, {1});
             host.attach (factory, {IID_IACFComponentFactory});
             AAX_VController controller (host.unknown());
             EXPECT_EQ (creator.create (controller), nullptr);
@@ -178,7 +136,7 @@ TEST (ControllerWrapper, PageTableCreators)
             EXPECT_TRUE (factory.requests().empty());
         }
         {
-            HostController host (ledger, only (creator.version));
+            HostController host (ledger, {creator.version});
             host.attach (factory, {IID_IACFComponentFactory});
             AAX_VController controller (host.unknown());
             EXPECT_EQ (creator.create (controller), nullptr); // the host answers 4242
