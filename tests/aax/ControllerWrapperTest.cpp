@@ -32,34 +32,61 @@ const std::vector<VersionRow<AAX_VController>>& controllerOperations()
     static AAX_CTargetPlatform platform;
     static const char payload[] = "abcd";
 
-    static const std::vector<VersionRow<AAX_VController>> operations {
-        {"GetEffectID", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetEffectID (nullptr); }},
-        {"GetSampleRate", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetSampleRate (&rate); }},
-        {"GetInputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetInputStemFormat (&format); }},
-        {"GetOutputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetOutputStemFormat (&format); }},
-        {"GetSignalLatency", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetSignalLatency (&samples); }},
-        {"GetCycleCount 11", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetCycleCount (AAX_eProperty_ManufacturerID, &cycles); }},
-        {"GetTODLocation", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetTODLocation (&tod); }},
-        {"SetSignalLatency 128", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.SetSignalLatency (128); }},
-        {"SetCycleCount 2", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.SetCycleCount (nullptr, nullptr, 2); }},
-        {"PostPacket 3 4", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.PostPacket (3, payload, 4); }},
-        {"SendNotification 7 0", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.SendNotification (7); }},
-        {"SendNotification 7 4", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.SendNotification (7, payload, 4); }},
-        {"GetCurrentMeterValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetCurrentMeterValue (5, &value); }},
-        {"GetMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetMeterPeakValue (5, &value); }},
-        {"ClearMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.ClearMeterPeakValue (5); }},
-        {"GetMeterCount", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetMeterCount (&count); }},
-        {"GetMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetMeterClipped (5, &flag); }},
-        {"ClearMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.ClearMeterClipped (5); }},
-        {"GetNextMIDIPacket", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetNextMIDIPacket (&port, &packet); }},
-        {"GetHybridSignalLatency", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHybridSignalLatency (&samples); }},
-        {"GetCurrentAutomationTimestamp", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetCurrentAutomationTimestamp (&counter); }},
-        {"GetHostName", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHostName (nullptr); }},
-        {"GetPlugInTargetPlatform", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetPlugInTargetPlatform (&platform); }},
-        {"GetIsAudioSuite", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetIsAudioSuite (&flag); }},
-        {"GetHostVersion", 4, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHostVersion (&count); }},
-        {"GetWorkerThreadCount", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetWorkerThreadCount (&count); }},
-        {"GetHostCapabilities", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHostCapabilities (&count); }},
+    static const std::vector<VersionRow<AAX_VController>> operations{
+        {"GetEffectID", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetEffectID (nullptr); }},
+        {"GetSampleRate", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetSampleRate (&rate); }},
+        {"GetInputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetInputStemFormat (&format); }},
+        {"GetOutputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetOutputStemFormat (&format); }},
+        {"GetSignalLatency", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetSignalLatency (&samples); }},
+        {"GetCycleCount 11", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetCycleCount (AAX_eProperty_ManufacturerID, &cycles); }},
+        {"GetTODLocation", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetTODLocation (&tod); }},
+        {"SetSignalLatency 128", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.SetSignalLatency (128); }},
+        {"SetCycleCount 2", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.SetCycleCount (nullptr, nullptr, 2); }},
+        {"PostPacket 3 4", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.PostPacket (3, payload, 4); }},
+        {"SendNotification 7 0", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.SendNotification (7); }},
+        {"SendNotification 7 4", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.SendNotification (7, payload, 4); }},
+        {"GetCurrentMeterValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetCurrentMeterValue (5, &value); }},
+        {"GetMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetMeterPeakValue (5, &value); }},
+        {"ClearMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.ClearMeterPeakValue (5); }},
+        {"GetMeterCount", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetMeterCount (&count); }},
+        {"GetMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetMeterClipped (5, &flag); }},
+        {"ClearMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.ClearMeterClipped (5); }},
+        {"GetNextMIDIPacket", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetNextMIDIPacket (&port, &packet); }},
+        {"GetHybridSignalLatency", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHybridSignalLatency (&samples); }},
+        {"GetCurrentAutomationTimestamp", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetCurrentAutomationTimestamp (&counter); }},
+        {"GetHostName", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHostName (nullptr); }},
+        {"GetPlugInTargetPlatform", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetPlugInTargetPlatform (&platform); }},
+        {"GetIsAudioSuite", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetIsAudioSuite (&flag); }},
+        {"GetHostVersion", 4, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHostVersion (&count); }},
+        {"GetWorkerThreadCount", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetWorkerThreadCount (&count); }},
+        {"GetHostCapabilities", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHostCapabilities (&count); }},
     };
     return operations;
 }
@@ -67,7 +94,8 @@ const std::vector<VersionRow<AAX_VController>>& controllerOperations()
 TEST (ControllerWrapper, EachOperationNeedsItsVersion)
 {
     expectEachOperationNeedsItsVersion (controllerOperations(), 7, VersionsReached::directly,
-                                        [] (aaxhost::HostRefLedger& ledger, const std::vector<int>& versions, const auto& check) {
+                                        [] (aaxhost::HostRefLedger& ledger, const std::vector<int>& versions, const auto& check)
+                                        {
                                             HostController host (ledger, versions);
                                             AAX_VController controller (host.unknown());
                                             check (controller, host);
@@ -100,16 +128,20 @@ struct PageTableCreator
 {
     const char* hostCall;
     int version;
-    std::function<AAX_IPageTable* (const AAX_VController&)> create;
+    std::function<AAX_IPageTable*(const AAX_VController&)> create;
 };
 
 const std::vector<PageTableCreator>& pageTableCreators()
 {
-    static const std::vector<PageTableCreator> creators {
-        {"CopyTableForEffect 1 2 3 4 5 1", 6, [] (const AAX_VController& c) { return c.CreateTableCopyForEffect (1, 2, 3, 4, 5); }},
-        {"CopyTableOfLayout fx layout 4 5 1", 6, [] (const AAX_VController& c) { return c.CreateTableCopyForLayout ("fx", "layout", 4, 5); }},
-        {"CopyTableForEffectFromFile p.xml 2 1 2 3 4 5 1", 7, [] (const AAX_VController& c) { return c.CreateTableCopyForEffectFromFile ("p.xml", 2, 1, 2, 3, 4, 5); }},
-        {"CopyTableOfLayoutFromFile p.xml 2 layout 4 5 1", 7, [] (const AAX_VController& c) { return c.CreateTableCopyForLayoutFromFile ("p.xml", 2, "layout", 4, 5); }},
+    static const std::vector<PageTableCreator> creators{
+        {"CopyTableForEffect 1 2 3 4 5 1", 6, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForEffect (1, 2, 3, 4, 5); }},
+        {"CopyTableOfLayout fx layout 4 5 1", 6, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForLayout ("fx", "layout", 4, 5); }},
+        {"CopyTableForEffectFromFile p.xml 2 1 2 3 4 5 1", 7, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForEffectFromFile ("p.xml", 2, 1, 2, 3, 4, 5); }},
+        {"CopyTableOfLayoutFromFile p.xml 2 layout 4 5 1", 7, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForLayoutFromFile ("p.xml", 2, "layout", 4, 5); }},
     };
     return creators;
 }
@@ -174,14 +206,21 @@ struct DelegateOperation
 TEST (AutomationDelegateWrapper, ParameterCallsNeedVersionOne)
 {
     static AAX_CBoolean touched;
-    const std::vector<DelegateOperation> operations {
-        {"RegisterParameter gain", [] (AAX_VAutomationDelegate& d) { return d.RegisterParameter ("gain"); }},
-        {"UnregisterParameter gain", [] (AAX_VAutomationDelegate& d) { return d.UnregisterParameter ("gain"); }},
-        {"PostSetValueRequest gain 0.25", [] (AAX_VAutomationDelegate& d) { return d.PostSetValueRequest ("gain", 0.25); }},
-        {"PostCurrentValue gain 0.5", [] (AAX_VAutomationDelegate& d) { return d.PostCurrentValue ("gain", 0.5); }},
-        {"PostTouchRequest gain", [] (AAX_VAutomationDelegate& d) { return d.PostTouchRequest ("gain"); }},
-        {"PostReleaseRequest gain", [] (AAX_VAutomationDelegate& d) { return d.PostReleaseRequest ("gain"); }},
-        {"GetTouchState gain", [] (AAX_VAutomationDelegate& d) { return d.GetTouchState ("gain", &touched); }},
+    const std::vector<DelegateOperation> operations{
+        {"RegisterParameter gain", [] (AAX_VAutomationDelegate& d)
+         { return d.RegisterParameter ("gain"); }},
+        {"UnregisterParameter gain", [] (AAX_VAutomationDelegate& d)
+         { return d.UnregisterParameter ("gain"); }},
+        {"PostSetValueRequest gain 0.25", [] (AAX_VAutomationDelegate& d)
+         { return d.PostSetValueRequest ("gain", 0.25); }},
+        {"PostCurrentValue gain 0.5", [] (AAX_VAutomationDelegate& d)
+         { return d.PostCurrentValue ("gain", 0.5); }},
+        {"PostTouchRequest gain", [] (AAX_VAutomationDelegate& d)
+         { return d.PostTouchRequest ("gain"); }},
+        {"PostReleaseRequest gain", [] (AAX_VAutomationDelegate& d)
+         { return d.PostReleaseRequest ("gain"); }},
+        {"GetTouchState gain", [] (AAX_VAutomationDelegate& d)
+         { return d.GetTouchState ("gain", &touched); }},
     };
 
     for (const auto& op : operations)
@@ -216,7 +255,7 @@ TEST (AutomationDelegateWrapper, ParameterNameChanged)
         uint32_t size;
     };
 
-    const Case cases[] {
+    const Case cases[]{
         {"gain", 0, 5},
         {longest.c_str(), 0, 32},
         {"", AAX_ERROR_INVALID_PARAMETER_ID, 0},

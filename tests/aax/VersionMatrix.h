@@ -52,14 +52,14 @@ void expectEachOperationNeedsItsVersion (const std::vector<VersionRow<Wrapper>>&
 
         with.push_back (row.version);
 
-        run (ledger, without, Check ([&] (Wrapper& wrapper, const aaxhost::HostCallLog& host) {
+        run (ledger, without, Check ([&] (Wrapper& wrapper, const aaxhost::HostCallLog& host)
+                                     {
                  EXPECT_EQ (row.call (wrapper), row.withoutIt);
-                 EXPECT_TRUE (host.calls().empty());
-             }));
-        run (ledger, with, Check ([&] (Wrapper& wrapper, const aaxhost::HostCallLog& host) {
+                 EXPECT_TRUE (host.calls().empty()); }));
+        run (ledger, with, Check ([&] (Wrapper& wrapper, const aaxhost::HostCallLog& host)
+                                  {
                  EXPECT_EQ (row.call (wrapper), host.answer);
-                 EXPECT_EQ (host.lastCall(), row.hostCall);
-             }));
+                 EXPECT_EQ (host.lastCall(), row.hostCall); }));
 
         EXPECT_EQ (ledger.faults(), "");
     }

@@ -10,7 +10,8 @@ HostPageTable::HostPageTable (HostRefLedger& ledger, const std::vector<int>& ver
 
 void HostPageTable::installIn (HostComponentFactory& factory)
 {
-    factory.install (AAXCompID_PageTable, [this] (const acfIID& iid, void** ppOut) { return QueryInterface (iid, ppOut); });
+    factory.install (AAXCompID_PageTable, [this] (const acfIID& iid, void** ppOut)
+                     { return QueryInterface (iid, ppOut); });
 }
 
 } // namespace aaxhost

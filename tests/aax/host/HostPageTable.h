@@ -18,17 +18,37 @@ public:
     void installIn (HostComponentFactory& factory);
 
     AAX_Result Clear() override { return record ("Clear"); }
-    AAX_Result Empty (AAX_CBoolean* out) const override { *out = 1; return record ("Empty"); }
-    AAX_Result GetNumPages (int32_t* out) const override { *out = 3; return record ("GetNumPages"); }
+    AAX_Result Empty (AAX_CBoolean* out) const override
+    {
+        *out = 1;
+        return record ("Empty");
+    }
+    AAX_Result GetNumPages (int32_t* out) const override
+    {
+        *out = 3;
+        return record ("GetNumPages");
+    }
     AAX_Result InsertPage (int32_t page) override { return record ("InsertPage", page); }
     AAX_Result RemovePage (int32_t page) override { return record ("RemovePage", page); }
-    AAX_Result GetNumMappedParameterIDs (int32_t page, int32_t* out) const override { *out = 3; return record ("GetNumMappedParameterIDs", page); }
+    AAX_Result GetNumMappedParameterIDs (int32_t page, int32_t* out) const override
+    {
+        *out = 3;
+        return record ("GetNumMappedParameterIDs", page);
+    }
     AAX_Result ClearMappedParameter (int32_t page, int32_t slot) override { return record ("ClearMappedParameter", page, slot); }
     AAX_Result GetMappedParameterID (int32_t page, int32_t slot, AAX_IString*) const override { return record ("GetMappedParameterID", page, slot); }
     AAX_Result MapParameterID (AAX_CParamID id, int32_t page, int32_t slot) override { return record ("MapParameterID", id, page, slot); }
-    AAX_Result GetNumParametersWithNameVariations (int32_t* out) const override { *out = 3; return record ("GetNumParametersWithNameVariations"); }
+    AAX_Result GetNumParametersWithNameVariations (int32_t* out) const override
+    {
+        *out = 3;
+        return record ("GetNumParametersWithNameVariations");
+    }
     AAX_Result GetNameVariationParameterIDAtIndex (int32_t index, AAX_IString*) const override { return record ("GetNameVariationParameterIDAtIndex", index); }
-    AAX_Result GetNumNameVariationsForParameter (const char* id, int32_t* out) const override { *out = 3; return record ("GetNumNameVariationsForParameter", id); }
+    AAX_Result GetNumNameVariationsForParameter (const char* id, int32_t* out) const override
+    {
+        *out = 3;
+        return record ("GetNumNameVariationsForParameter", id);
+    }
     AAX_Result GetParameterNameVariationAtIndex (const char* id, int32_t index, AAX_IString*, int32_t* length) const override
     {
         *length = 3;

@@ -25,7 +25,11 @@ public:
         record ("GetPtr");
         return this;
     }
-    AAX_Result GetModifiers (uint32_t* out) override { *out = 1; return record ("GetModifiers"); }
+    AAX_Result GetModifiers (uint32_t* out) override
+    {
+        *out = 1;
+        return record ("GetModifiers");
+    }
     AAX_Result SetViewSize (AAX_Point& size) override { return record ("SetViewSize", size.vert, size.horz); }
     AAX_Result HandleParameterMouseDown (AAX_CParamID id, uint32_t mods) override { return record ("HandleParameterMouseDown", id, mods); }
     AAX_Result HandleParameterMouseDrag (AAX_CParamID id, uint32_t mods) override { return record ("HandleParameterMouseDrag", id, mods); }
