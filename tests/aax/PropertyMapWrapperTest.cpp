@@ -32,7 +32,7 @@ TEST (PropertyMapWrapper, StemFormatsAHostMayNotKnowNeedADescriptionHost)
         bool reachesHost;
     };
 
-    const Case cases[] {
+    const Case cases[]{
         {0x00000001, false, true},  // mono
         {0x000C0000, false, true},  // the last format every host knows
         {0x000D0000, false, false}, // the first newer one
@@ -70,7 +70,7 @@ TEST (PropertyMapWrapper, BothStemFormatsAtOnceReportTheFirstFailure)
         AAX_Result inputAnswer, outputAnswer, expected;
     };
 
-    const Case cases[] {{0, 0, 0}, {-7, 0, -7}, {0, -8, -8}, {-7, -8, -7}};
+    const Case cases[]{{0, 0, 0}, {-7, 0, -7}, {0, -8, -8}, {-7, -8, -7}};
 
     for (const auto& c : cases)
     {
@@ -81,7 +81,7 @@ TEST (PropertyMapWrapper, BothStemFormatsAtOnceReportTheFirstFailure)
         hostMap.refusals = {{AAX_eProperty_InputStemFormat, c.inputAnswer}, {AAX_eProperty_OutputStemFormat, c.outputAnswer}};
 
         EXPECT_EQ (map->AddProperty (AAX_eProperty_StemFormat, AAX_eStemFormat_Stereo), c.expected);
-        EXPECT_EQ (hostMap.calls(), (std::vector<std::string> {"AddProperty 51 65538", "AddProperty 52 65538"}));
+        EXPECT_EQ (hostMap.calls(), (std::vector<std::string>{"AddProperty 51 65538", "AddProperty 52 65538"}));
     }
 }
 
@@ -147,7 +147,7 @@ TEST (ComponentDescriptorWrapper, CopiesPropertiesFromTenTo401)
 
         auto* copy = descriptor.DuplicatePropertyMap (source);
         ASSERT_NE (copy, nullptr);
-        EXPECT_EQ (host.propertyMaps.at (1).values, (std::map<int32_t, AAX_CPropertyValue> {{10, 20}, {400, 800}, {401, 802}}));
+        EXPECT_EQ (host.propertyMaps.at (1).values, (std::map<int32_t, AAX_CPropertyValue>{{10, 20}, {400, 800}, {401, 802}}));
 
         AAX_CPointerPropertyValue found = nullptr;
         EXPECT_TRUE (copy->GetPointerProperty (AAX_eProperty_NativeProcessProc, &found));
@@ -187,7 +187,7 @@ TEST_F (ManualProcessProcs, IdsNeedRoomForTheTerminatingZero)
         int proc = 0;
         properties->AddProperty (AAX_eProperty_PlugInID_Native, 'jcaa');
         properties->AddPointerProperty (AAX_eProperty_NativeProcessProc, &proc);
-        AAX_CSelector ids[3] {7, 7, 7};
+        AAX_CSelector ids[3]{7, 7, 7};
 
         const auto result = descriptor.AddProcessProc (properties, ids, capacity);
 
@@ -216,13 +216,13 @@ TEST_F (ManualProcessProcs, NativeAndTIRegistrationsFromTheProperties)
     properties->AddProperty (AAX_eProperty_AudioBufferLength, 5);
     properties->AddPointerProperty (AAX_eProperty_TIDLLFileName, "dsp.dll");
     properties->AddPointerProperty (AAX_eProperty_TIInstanceInitProc, "init");
-    AAX_CSelector ids[3] {};
+    AAX_CSelector ids[3]{};
 
     EXPECT_EQ (descriptor.AddProcessProc (properties, ids, 3), AAX_SUCCESS);
 
     // Missing procedures are reported and passed on as null.
     const auto& hostDescriptor = registration->componentDescriptors.back();
-    EXPECT_EQ (hostDescriptor.calls(), (std::vector<std::string> {"AddProcessProc_Native 0 1 0 0", "AddProcessProc_TI dsp.dll (null) 1 init (null)"}));
+    EXPECT_EQ (hostDescriptor.calls(), (std::vector<std::string>{"AddProcessProc_Native 0 1 0 0", "AddProcessProc_TI dsp.dll (null) 1 init (null)"}));
     const auto lines = services.traces();
     ASSERT_EQ (lines.size(), 2u);
     EXPECT_EQ (lines[0].text, "AAX_VComponentDescriptor: ManuallyAddProcessProcs() - no value found for AAX_eProperty_NativeProcessProc");
@@ -245,7 +245,7 @@ TEST_F (ManualProcessProcs, ANewerHostRegistersFromThePropertiesItself)
     HostRegistration newer (ledger, {});
     AAX_VComponentDescriptor descriptor (newer.unknown());
     auto* properties = descriptor.NewPropertyMap();
-    AAX_CSelector ids[2] {};
+    AAX_CSelector ids[2]{};
 
     EXPECT_EQ (descriptor.AddProcessProc (properties, ids, 2), AAX_SUCCESS);
     EXPECT_EQ (newer.componentDescriptors.back().lastCall(), "AddProcessProc 1 2");

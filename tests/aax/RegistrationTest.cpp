@@ -80,15 +80,15 @@ protected:
     }
 
     aaxhost::HostRefLedger ledger;
-    aaxhost::HostServices services {ledger, {1, 2, 3}};
+    aaxhost::HostServices services{ledger, {1, 2, 3}};
     std::unique_ptr<HostRegistration> host;
     PluginBinary binary;
 };
 
-const std::vector<std::string> describedEffect {
+const std::vector<std::string> describedEffect{
     "AddName Quorlithar", "AddCategory 66", "AddProcPtr 1 1", "AddProcPtr 1 0", "AddComponent 1", "AddComponent 1"};
 
-const std::vector<std::string> namedEffect {
+const std::vector<std::string> namedEffect{
     "AddEffect com.qelvox.quorlithar 1", "SetManufacturerName Qelvox", "AddPackageName Quorlithar",
     "AddPackageName Quorlithar", "SetPackageVersion 66048"};
 
@@ -114,8 +114,8 @@ TEST_F (Registration, DescribesTheEffectAndHandsBackThePluginDefinition)
     // Everything made for the registration is given back, what it owns before
     // its owner; the plug-in definition now belongs to the caller, and the
     // feature object keeps the reference the host handed out with it.
-    const std::vector<std::string> releaseOrder {"property map 1", "component descriptor 1", "property map 2",
-                                                 "component descriptor 2", "effect descriptor", "collection"};
+    const std::vector<std::string> releaseOrder{"property map 1", "component descriptor 1", "property map 2",
+                                                "component descriptor 2", "effect descriptor", "collection"};
     EXPECT_EQ (host->releases.order(), releaseOrder);
     EXPECT_EQ (host->pluginDefinition.references(), 1);
     EXPECT_EQ (host->descriptionHost.feature.references(), 1);
@@ -152,7 +152,7 @@ TEST_F (Registration, RefusedDescriptorOrDefinitionEndsWithNullObject)
 
         EXPECT_EQ (binary.registerPlugin (host->unknown(), &definition), AAX_ERROR_NULL_OBJECT);
 
-        const std::vector<std::string> expectedTraces {
+        const std::vector<std::string> expectedTraces{
             "67108864 AAX_CheckedResult - throwing AAX_ERROR_NULL_OBJECT (-20004)",
             "134217728 AAXRegisterPlugin exception caught: AAX_ERROR_NULL_OBJECT (-20004)"};
         const auto lines = traces();

@@ -34,7 +34,7 @@ AAX_Result AAX_VCollection::AddEffect (const char* effectID, AAX_IEffectDescript
 {
     const auto* ours = dynamic_cast<const AAX_VEffectDescriptor*> (effectDescriptor);
 
-    if (! mICollection || ours == nullptr)
+    if (!mICollection || ours == nullptr)
         return AAX_ERROR_NULL_OBJECT;
 
     return mICollection->AddEffect (effectID, ours->GetIUnknown());
@@ -81,7 +81,7 @@ AAX_Result AAX_VCollection::GetHostVersion (uint32_t* outVersion) const
     if (definition == nullptr)
         return AAX_ERROR_NULL_OBJECT;
 
-    acfUID typeID {};
+    acfUID typeID{};
     acfUInt32 size = 0;
 
     if (const auto result = definition->GetAttributeInfo (AAXATTR_Client_Version, &typeID, &size); result != AAX_SUCCESS)

@@ -205,7 +205,7 @@ AAX_Result AAX_VComponentDescriptor::AddProcessProc (AAX_IPropertyMap* propertie
 // older hosts do not accept there; the copy that drops it belongs to this descriptor.
 AAX_IPropertyMap& AAX_VComponentDescriptor::propertiesForNativeRegistration (AAX_IPropertyMap& properties)
 {
-    if (! holds (properties, AAX_eProperty_AudioBufferLength))
+    if (!holds (properties, AAX_eProperty_AudioBufferLength))
         return properties;
 
     auto* copy = DuplicatePropertyMap (&properties);
@@ -216,7 +216,7 @@ AAX_IPropertyMap& AAX_VComponentDescriptor::propertiesForNativeRegistration (AAX
     AAX_CPropertyValue bufferLength = 0;
     const bool gotPropertySuccess = copy->GetProperty (AAX_eProperty_AudioBufferLength, &bufferLength) != 0;
 
-    if (! gotPropertySuccess)
+    if (!gotPropertySuccess)
     {
         AAX_ASSERT (0 != gotPropertySuccess);
         return properties;

@@ -10,7 +10,7 @@ AAX_VDescriptionHost::AAX_VDescriptionHost (IACFUnknown* host)
 
 const AAX_IFeatureInfo* AAX_VDescriptionHost::AcquireFeatureProperties (const acfUID& featureID) const
 {
-    if (! mIDescriptionHost)
+    if (!mIDescriptionHost)
         return nullptr;
 
     // The feature object is not released here: whether its reference comes back

@@ -34,7 +34,7 @@ AAX_IComponentDescriptor* AAX_VEffectDescriptor::NewComponentDescriptor()
 
 AAX_Result AAX_VEffectDescriptor::AddComponent (AAX_IComponentDescriptor* componentDescriptor)
 {
-    if (! mIEffectDescriptor)
+    if (!mIEffectDescriptor)
         return AAX_ERROR_NULL_OBJECT;
 
     const auto* ours = dynamic_cast<const AAX_VComponentDescriptor*> (componentDescriptor);

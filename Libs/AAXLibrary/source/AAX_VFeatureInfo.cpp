@@ -17,12 +17,12 @@ AAX_Result AAX_VFeatureInfo::SupportLevel (int32_t* outSupportLevel) const
 
 const AAX_IPropertyMap* AAX_VFeatureInfo::AcquireProperties() const
 {
-    if (! mIFeatureInfo)
+    if (!mIFeatureInfo)
         return nullptr;
 
     AAX_ACFInterfacePtr<IACFUnknown> properties;
 
-    if (ACFFAILED (mIFeatureInfo->AcquireProperties (reinterpret_cast<IACFUnknown**> (properties.put()))) || ! properties)
+    if (ACFFAILED (mIFeatureInfo->AcquireProperties (reinterpret_cast<IACFUnknown**> (properties.put()))) || !properties)
         return nullptr;
 
     return AAX_VPropertyMap::Acquire (properties.get()).release();

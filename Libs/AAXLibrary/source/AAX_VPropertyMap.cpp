@@ -12,10 +12,10 @@ namespace
 // The pointer properties a map keeps itself when the host's map cannot hold pointers.
 bool isLocalPointerProperty (AAX_EProperty propertyID)
 {
-    static const std::set<int32_t> ids {AAX_eProperty_NativeProcessProc, AAX_eProperty_NativeInstanceInitProc,
-                                        AAX_eProperty_NativeBackgroundProc, AAX_eProperty_TIDLLFileName,
-                                        AAX_eProperty_TIProcessProc, AAX_eProperty_TIInstanceInitProc,
-                                        AAX_eProperty_TIBackgroundProc};
+    static const std::set<int32_t> ids{AAX_eProperty_NativeProcessProc, AAX_eProperty_NativeInstanceInitProc,
+                                       AAX_eProperty_NativeBackgroundProc, AAX_eProperty_TIDLLFileName,
+                                       AAX_eProperty_TIProcessProc, AAX_eProperty_TIInstanceInitProc,
+                                       AAX_eProperty_TIBackgroundProc};
     return ids.count (propertyID) != 0;
 }
 
@@ -37,7 +37,7 @@ std::unique_ptr<AAX_VPropertyMap> AAX_VPropertyMap::Create (IACFUnknown* host)
 
     std::unique_ptr<AAX_VPropertyMap> map (new AAX_VPropertyMap());
 
-    if (! factory)
+    if (!factory)
         return map;
 
     if (ACFFAILED (factory->CreateComponent (AAXCompID_PropertyMap, nullptr, IID_IAAXPropertyMapV1, map->mIPropertyMap.put())))
@@ -66,7 +66,7 @@ std::unique_ptr<AAX_VPropertyMap> AAX_VPropertyMap::Acquire (IACFUnknown* proper
 void AAX_VPropertyMap::linkDescriptionHost (std::initializer_list<IACFUnknown*> candidates)
 {
     for (auto* candidate : candidates)
-        if (! mIDescriptionHost && candidate != nullptr)
+        if (!mIDescriptionHost && candidate != nullptr)
             mIDescriptionHost.queryFrom (candidate, IID_IAAXDescriptionHostV1);
 }
 
@@ -103,7 +103,7 @@ AAX_Result AAX_VPropertyMap::AddProperty (AAX_EProperty propertyID, AAX_CPropert
 
     const bool isStemFormat = propertyID == AAX_eProperty_InputStemFormat || propertyID == AAX_eProperty_OutputStemFormat;
 
-    if (isStemFormat && ! mIDescriptionHost && ! isStemFormatEveryHostKnows (value))
+    if (isStemFormat && !mIDescriptionHost && !isStemFormatEveryHostKnows (value))
         return AAX_ERROR_PROPERTY_UNDEFINED;
 
     return mIPropertyMap ? mIPropertyMap->AddProperty (propertyID, value) : AAX_ERROR_NULL_OBJECT;
@@ -119,7 +119,7 @@ AAX_Result AAX_VPropertyMap::AddPointerProperty (AAX_EProperty propertyID, AAX_C
     if (mIPropertyMapV3)
         return mIPropertyMapV3->AddPointerProperty (propertyID, value);
 
-    if (! isLocalPointerProperty (propertyID))
+    if (!isLocalPointerProperty (propertyID))
         return AAX_ERROR_UNIMPLEMENTED;
 
     mLocalPointerProperties[propertyID] = value;

@@ -14,7 +14,7 @@ class HostCollection final : public LoggedHostObject<HostObject<AAX_IACFCollecti
 {
 public:
     HostCollection (HostRefLedger& ledger, HostReleaseLog* log)
-        : LoggedHostObject (log, ledger, "collection", std::vector<acfIID> {IID_IAAXCollectionV1})
+        : LoggedHostObject (log, ledger, "collection", std::vector<acfIID>{IID_IAAXCollectionV1})
     {
         answer = AAX_SUCCESS;
     }

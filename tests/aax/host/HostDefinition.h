@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "ACF/acfdefinition.h"
 #include "AAX_IACFCollection.h"
+#include "ACF/acfdefinition.h"
 #include "HostCallLog.h"
 #include "HostObject.h"
 
@@ -25,7 +25,7 @@ public:
 
     ACFRESULT GetAttributeInfo (const acfUID& attribute, acfUID* outType, acfUInt32* outSize) override
     {
-        if (! (attribute == AAXATTR_Client_Version))
+        if (!(attribute == AAXATTR_Client_Version))
             return ACF_E_INVALIDARG;
 
         *outType = {};

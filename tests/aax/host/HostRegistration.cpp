@@ -27,7 +27,8 @@ HostRegistration::HostRegistration (HostRefLedger& ledgerToUse, Options optionsT
     }
 
     auto& factory = host.factory();
-    factory.install (AAXCompID_AAXCollection, [this] (const acfIID& iid, void** ppOut) { return collection.QueryInterface (iid, ppOut); });
+    factory.install (AAXCompID_AAXCollection, [this] (const acfIID& iid, void** ppOut)
+                     { return collection.QueryInterface (iid, ppOut); });
 
     factory.install (AAXCompID_EffectDescriptor, [this] (const acfIID& iid, void** ppOut)
                      {

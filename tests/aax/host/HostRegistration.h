@@ -22,10 +22,10 @@ class HostRegistration final
 public:
     struct Options
     {
-        std::vector<int> effectDescriptorVersions {1, 2};
-        std::vector<int> componentDescriptorVersions {1, 2, 3};
-        std::vector<int> propertyMapVersions {1, 2, 3};
-        bool describesItself = true;        // description host and host definition
+        std::vector<int> effectDescriptorVersions{1, 2};
+        std::vector<int> componentDescriptorVersions{1, 2, 3};
+        std::vector<int> propertyMapVersions{1, 2, 3};
+        bool describesItself = true; // description host and host definition
         bool makesEffectDescriptors = true;
         bool answersPluginDefinition = true;
     };

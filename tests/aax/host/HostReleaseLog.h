@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "ACF/acfunknown.h"
 
 namespace aaxhost
 {
@@ -28,7 +31,9 @@ private:
     std::vector<std::string> names;
 };
 
-/** Base for host objects whose final release is logged: Host is a HostObject. */
+/** Base for host objects whose final release is logged: Host is a HostObject.
+    Queries for ids it does not offer itself can be passed on to other objects,
+    so that one host interface may be served by one object per version. */
 template <typename Host>
 class LoggedHostObject : public Host
 {
@@ -50,8 +55,22 @@ public:
         return remaining;
     }
 
+    /** Queries for ids are answered by service. */
+    void attach (IACFUnknown& service, std::vector<acfIID> ids) { services.emplace_back (&service, std::move (ids)); }
+
+protected:
+    ACFRESULT queryOther (const acfIID& iid, void** ppOut) override
+    {
+        for (const auto& [service, ids] : services)
+            if (std::find (ids.begin(), ids.end(), iid) != ids.end())
+                return service->QueryInterface (iid, ppOut);
+
+        return ACF_E_NOINTERFACE;
+    }
+
 private:
     HostReleaseLog* releaseLog;
+    std::vector<std::pair<IACFUnknown*, std::vector<acfIID>>> services;
 };
 
 } // namespace aaxhost
