@@ -6,15 +6,16 @@
 
 #include "AAX_CACFUnknown.h"
 #include "AAX_CPacketDispatcher.h"
+#include "AAX_CParameter.h"
 #include "AAX_CParameterManager.h"
 #include "AAX_CString.h"
+#include "AAX_IAutomationDelegate.h"
+#include "AAX_IController.h"
 #include "AAX_IEffectParameters.h"
+#include "AAX_ITransport.h"
 #include "AAX_NotificationEvents.h"
 
-class AAX_IAutomationDelegate;
-class AAX_IController;
 class AAX_IPageTable;
-class AAX_ITransport;
 class AAX_VAutomationDelegate;
 class AAX_VController;
 class AAX_VTransport;

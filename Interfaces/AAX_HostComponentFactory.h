@@ -11,7 +11,7 @@ inline AAX_ACFInterfacePtr<IACFComponentFactory> AAX_QueryComponentFactory (IACF
 {
     AAX_ACFInterfacePtr<IACFComponentFactory> factory;
 
-    if (ACFSUCCEEDED (factory.queryFrom (host, IID_IACFComponentFactory)) && ! factory && nullIsFault)
+    if (ACFSUCCEEDED (factory.queryFrom (host, IID_IACFComponentFactory)) && !factory && nullIsFault)
         throw ACF_E_POINTER;
 
     return factory;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AAX.h"
+#include "AAX_Callbacks.h"
 #include "AAX_Enums.h"
 
 class AAX_IComponentDescriptor;

@@ -9,6 +9,6 @@
 template <typename... Out>
 AAX_Result AAX_AnswerWithoutVersion (AAX_Result answer, Out*... outs) noexcept
 {
-    ((outs != nullptr ? static_cast<void> (*outs = Out {}) : static_cast<void> (0)), ...);
+    ((outs != nullptr ? static_cast<void> (*outs = Out{}) : static_cast<void> (0)), ...);
     return answer;
 }

@@ -1,9 +1,8 @@
 // The controller and automation-delegate wrappers against host controllers that
 // offer different sets of versions.
 
-#include <gtest/gtest.h>
+#include "VersionMatrix.h"
 
-#include <functional>
 #include <memory>
 
 #include "AAX_Errors.h"
@@ -17,31 +16,7 @@ namespace
 {
 using aaxhost::HostController;
 
-std::vector<int> allBut (int version)
-{
-    std::vector<int> versions;
-
-    for (int v = 1; v <= 7; ++v)
-        if (v != version)
-            versions.push_back (v);
-
-    return versions;
-}
-
-std::vector<int> only (int version)
-{
-    return {version};
-}
-
-struct Operation
-{
-    const char* hostCall; // what the host receives, arguments included
-    int version;          // the version that provides it
-    AAX_Result withoutIt; // the fixed answer when that version is missing
-    std::function<AAX_Result (AAX_VController&)> call;
-};
-
-const std::vector<Operation>& controllerOperations()
+const std::vector<VersionRow<AAX_VController>>& controllerOperations()
 {
     static AAX_CSampleRate rate;
     static AAX_EStemFormat format;
@@ -57,63 +32,74 @@ const std::vector<Operation>& controllerOperations()
     static AAX_CTargetPlatform platform;
     static const char payload[] = "abcd";
 
-    static const std::vector<Operation> operations {
-        {"GetEffectID", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetEffectID (nullptr); }},
-        {"GetSampleRate", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetSampleRate (&rate); }},
-        {"GetInputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetInputStemFormat (&format); }},
-        {"GetOutputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetOutputStemFormat (&format); }},
-        {"GetSignalLatency", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetSignalLatency (&samples); }},
-        {"GetCycleCount 11", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetCycleCount (AAX_eProperty_ManufacturerID, &cycles); }},
-        {"GetTODLocation", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetTODLocation (&tod); }},
-        {"SetSignalLatency 128", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.SetSignalLatency (128); }},
-        {"SetCycleCount 2", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.SetCycleCount (nullptr, nullptr, 2); }},
-        {"PostPacket 3 4", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.PostPacket (3, payload, 4); }},
-        {"SendNotification 7 0", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.SendNotification (7); }},
-        {"SendNotification 7 4", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.SendNotification (7, payload, 4); }},
-        {"GetCurrentMeterValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetCurrentMeterValue (5, &value); }},
-        {"GetMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetMeterPeakValue (5, &value); }},
-        {"ClearMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.ClearMeterPeakValue (5); }},
-        {"GetMeterCount", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetMeterCount (&count); }},
-        {"GetMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetMeterClipped (5, &flag); }},
-        {"ClearMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.ClearMeterClipped (5); }},
-        {"GetNextMIDIPacket", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c) { return c.GetNextMIDIPacket (&port, &packet); }},
-        {"GetHybridSignalLatency", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHybridSignalLatency (&samples); }},
-        {"GetCurrentAutomationTimestamp", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetCurrentAutomationTimestamp (&counter); }},
-        {"GetHostName", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHostName (nullptr); }},
-        {"GetPlugInTargetPlatform", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetPlugInTargetPlatform (&platform); }},
-        {"GetIsAudioSuite", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetIsAudioSuite (&flag); }},
-        {"GetHostVersion", 4, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHostVersion (&count); }},
-        {"GetWorkerThreadCount", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetWorkerThreadCount (&count); }},
-        {"GetHostCapabilities", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c) { return c.GetHostCapabilities (&count); }},
+    static const std::vector<VersionRow<AAX_VController>> operations{
+        {"GetEffectID", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetEffectID (nullptr); }},
+        {"GetSampleRate", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetSampleRate (&rate); }},
+        {"GetInputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetInputStemFormat (&format); }},
+        {"GetOutputStemFormat", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetOutputStemFormat (&format); }},
+        {"GetSignalLatency", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetSignalLatency (&samples); }},
+        {"GetCycleCount 11", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetCycleCount (AAX_eProperty_ManufacturerID, &cycles); }},
+        {"GetTODLocation", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetTODLocation (&tod); }},
+        {"SetSignalLatency 128", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.SetSignalLatency (128); }},
+        {"SetCycleCount 2", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.SetCycleCount (nullptr, nullptr, 2); }},
+        {"PostPacket 3 4", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.PostPacket (3, payload, 4); }},
+        {"SendNotification 7 0", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.SendNotification (7); }},
+        {"SendNotification 7 4", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.SendNotification (7, payload, 4); }},
+        {"GetCurrentMeterValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetCurrentMeterValue (5, &value); }},
+        {"GetMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetMeterPeakValue (5, &value); }},
+        {"ClearMeterPeakValue 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.ClearMeterPeakValue (5); }},
+        {"GetMeterCount", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetMeterCount (&count); }},
+        {"GetMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetMeterClipped (5, &flag); }},
+        {"ClearMeterClipped 5", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.ClearMeterClipped (5); }},
+        {"GetNextMIDIPacket", 1, AAX_ERROR_NULL_OBJECT, [] (AAX_VController& c)
+         { return c.GetNextMIDIPacket (&port, &packet); }},
+        {"GetHybridSignalLatency", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHybridSignalLatency (&samples); }},
+        {"GetCurrentAutomationTimestamp", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetCurrentAutomationTimestamp (&counter); }},
+        {"GetHostName", 2, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHostName (nullptr); }},
+        {"GetPlugInTargetPlatform", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetPlugInTargetPlatform (&platform); }},
+        {"GetIsAudioSuite", 3, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetIsAudioSuite (&flag); }},
+        {"GetHostVersion", 4, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHostVersion (&count); }},
+        {"GetWorkerThreadCount", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetWorkerThreadCount (&count); }},
+        {"GetHostCapabilities", 5, AAX_ERROR_UNIMPLEMENTED, [] (AAX_VController& c)
+         { return c.GetHostCapabilities (&count); }},
     };
     return operations;
 }
 
-// Every operation reaches its host method when the host offers just the version
-// that provides it, and gives its fixed answer without touching the host when
-// every other version is offered.
-TEST (ControllerWrapper, EachOperationNeedsExactlyItsVersion)
+TEST (ControllerWrapper, EachOperationNeedsItsVersion)
 {
-    for (const auto& op : controllerOperations())
-    {
-        SCOPED_TRACE (op.hostCall);
-        aaxhost::HostRefLedger ledger;
-
-        {
-            HostController host (ledger, allBut (op.version));
-            AAX_VController controller (host.unknown());
-            EXPECT_EQ (op.call (controller), op.withoutIt);
-            EXPECT_TRUE (host.calls().empty());
-        }
-        {
-            HostController host (ledger, only (op.version));
-            AAX_VController controller (host.unknown());
-            EXPECT_EQ (op.call (controller), host.answer);
-            EXPECT_EQ (host.lastCall(), op.hostCall);
-        }
-
-        EXPECT_EQ (ledger.faults(), "");
-    }
+    expectEachOperationNeedsItsVersion (controllerOperations(), 7, VersionsReached::directly,
+                                        [] (aaxhost::HostRefLedger& ledger, const std::vector<int>& versions, const auto& check)
+                                        {
+                                            HostController host (ledger, versions);
+                                            AAX_VController controller (host.unknown());
+                                            check (controller, host);
+                                        });
 }
 
 // A caller that reads an out value without checking the result (as the
@@ -142,16 +128,20 @@ struct PageTableCreator
 {
     const char* hostCall;
     int version;
-    std::function<AAX_IPageTable* (const AAX_VController&)> create;
+    std::function<AAX_IPageTable*(const AAX_VController&)> create;
 };
 
 const std::vector<PageTableCreator>& pageTableCreators()
 {
-    static const std::vector<PageTableCreator> creators {
-        {"CopyTableForEffect 1 2 3 4 5 1", 6, [] (const AAX_VController& c) { return c.CreateTableCopyForEffect (1, 2, 3, 4, 5); }},
-        {"CopyTableOfLayout fx layout 4 5 1", 6, [] (const AAX_VController& c) { return c.CreateTableCopyForLayout ("fx", "layout", 4, 5); }},
-        {"CopyTableForEffectFromFile p.xml 2 1 2 3 4 5 1", 7, [] (const AAX_VController& c) { return c.CreateTableCopyForEffectFromFile ("p.xml", 2, 1, 2, 3, 4, 5); }},
-        {"CopyTableOfLayoutFromFile p.xml 2 layout 4 5 1", 7, [] (const AAX_VController& c) { return c.CreateTableCopyForLayoutFromFile ("p.xml", 2, "layout", 4, 5); }},
+    static const std::vector<PageTableCreator> creators{
+        {"CopyTableForEffect 1 2 3 4 5 1", 6, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForEffect (1, 2, 3, 4, 5); }},
+        {"CopyTableOfLayout fx layout 4 5 1", 6, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForLayout ("fx", "layout", 4, 5); }},
+        {"CopyTableForEffectFromFile p.xml 2 1 2 3 4 5 1", 7, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForEffectFromFile ("p.xml", 2, 1, 2, 3, 4, 5); }},
+        {"CopyTableOfLayoutFromFile p.xml 2 layout 4 5 1", 7, [] (const AAX_VController& c)
+         { return c.CreateTableCopyForLayoutFromFile ("p.xml", 2, "layout", 4, 5); }},
     };
     return creators;
 }
@@ -170,7 +160,7 @@ TEST (ControllerWrapper, PageTableCreators)
         table.installIn (factory);
 
         {
-            HostController host (ledger, only (1));
+            HostController host (ledger, {1});
             host.attach (factory, {IID_IACFComponentFactory});
             AAX_VController controller (host.unknown());
             EXPECT_EQ (creator.create (controller), nullptr);
@@ -178,7 +168,7 @@ TEST (ControllerWrapper, PageTableCreators)
             EXPECT_TRUE (factory.requests().empty());
         }
         {
-            HostController host (ledger, only (creator.version));
+            HostController host (ledger, {creator.version});
             host.attach (factory, {IID_IACFComponentFactory});
             AAX_VController controller (host.unknown());
             EXPECT_EQ (creator.create (controller), nullptr); // the host answers 4242
@@ -216,14 +206,21 @@ struct DelegateOperation
 TEST (AutomationDelegateWrapper, ParameterCallsNeedVersionOne)
 {
     static AAX_CBoolean touched;
-    const std::vector<DelegateOperation> operations {
-        {"RegisterParameter gain", [] (AAX_VAutomationDelegate& d) { return d.RegisterParameter ("gain"); }},
-        {"UnregisterParameter gain", [] (AAX_VAutomationDelegate& d) { return d.UnregisterParameter ("gain"); }},
-        {"PostSetValueRequest gain 0.25", [] (AAX_VAutomationDelegate& d) { return d.PostSetValueRequest ("gain", 0.25); }},
-        {"PostCurrentValue gain 0.5", [] (AAX_VAutomationDelegate& d) { return d.PostCurrentValue ("gain", 0.5); }},
-        {"PostTouchRequest gain", [] (AAX_VAutomationDelegate& d) { return d.PostTouchRequest ("gain"); }},
-        {"PostReleaseRequest gain", [] (AAX_VAutomationDelegate& d) { return d.PostReleaseRequest ("gain"); }},
-        {"GetTouchState gain", [] (AAX_VAutomationDelegate& d) { return d.GetTouchState ("gain", &touched); }},
+    const std::vector<DelegateOperation> operations{
+        {"RegisterParameter gain", [] (AAX_VAutomationDelegate& d)
+         { return d.RegisterParameter ("gain"); }},
+        {"UnregisterParameter gain", [] (AAX_VAutomationDelegate& d)
+         { return d.UnregisterParameter ("gain"); }},
+        {"PostSetValueRequest gain 0.25", [] (AAX_VAutomationDelegate& d)
+         { return d.PostSetValueRequest ("gain", 0.25); }},
+        {"PostCurrentValue gain 0.5", [] (AAX_VAutomationDelegate& d)
+         { return d.PostCurrentValue ("gain", 0.5); }},
+        {"PostTouchRequest gain", [] (AAX_VAutomationDelegate& d)
+         { return d.PostTouchRequest ("gain"); }},
+        {"PostReleaseRequest gain", [] (AAX_VAutomationDelegate& d)
+         { return d.PostReleaseRequest ("gain"); }},
+        {"GetTouchState gain", [] (AAX_VAutomationDelegate& d)
+         { return d.GetTouchState ("gain", &touched); }},
     };
 
     for (const auto& op : operations)
@@ -258,7 +255,7 @@ TEST (AutomationDelegateWrapper, ParameterNameChanged)
         uint32_t size;
     };
 
-    const Case cases[] {
+    const Case cases[]{
         {"gain", 0, 5},
         {longest.c_str(), 0, 32},
         {"", AAX_ERROR_INVALID_PARAMETER_ID, 0},

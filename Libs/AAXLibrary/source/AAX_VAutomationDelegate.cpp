@@ -54,7 +54,7 @@ AAX_Result AAX_VAutomationDelegate::GetTouchState (AAX_CParamID parameterID, AAX
 
 AAX_Result AAX_VAutomationDelegate::ParameterNameChanged (AAX_CParamID parameterID)
 {
-    if (! mIControllerV2)
+    if (!mIControllerV2)
         return AAX_ERROR_UNIMPLEMENTED;
 
     if (parameterID == nullptr)

@@ -1,8 +1,8 @@
 #include "AAX_VController.h"
 
 #include "AAX_Errors.h"
-#include "AAX_IACFPageTable.h"
 #include "AAX_HostComponentFactory.h"
+#include "AAX_IACFPageTable.h"
 #include "AAX_MissingVersion.h"
 #include "AAX_VPageTable.h"
 
@@ -177,7 +177,7 @@ AAX_Result AAX_VController::GetHostCapabilities (uint32_t* outFlags) const
 template <typename FillTable>
 AAX_IPageTable* AAX_VController::createPageTable (bool versionPresent, FillTable&& fill) const
 {
-    if (! versionPresent)
+    if (!versionPresent)
         return nullptr;
 
     AAX_ACFInterfacePtr<IACFUnknown> table;
@@ -185,7 +185,7 @@ AAX_IPageTable* AAX_VController::createPageTable (bool versionPresent, FillTable
     if (mComponentFactory)
         AAX_CreateHostComponent (*mComponentFactory.get(), AAXCompID_PageTable, IID_IAAXPageTableV2, table);
 
-    if (fill (table.get()) != AAX_SUCCESS || ! table)
+    if (fill (table.get()) != AAX_SUCCESS || !table)
         return nullptr;
 
     return new AAX_VPageTable (table.get());
@@ -194,32 +194,28 @@ AAX_IPageTable* AAX_VController::createPageTable (bool versionPresent, FillTable
 AAX_IPageTable* AAX_VController::CreateTableCopyForEffect (AAX_CPropertyValue manufacturerID, AAX_CPropertyValue productID, AAX_CPropertyValue plugInID,
                                                            uint32_t tableType, int32_t tablePageSize) const
 {
-    return createPageTable (static_cast<bool> (mIPageTableController), [&] (IACFUnknown* table) {
-        return mIPageTableController->CopyTableForEffect (manufacturerID, productID, plugInID, tableType, tablePageSize, table);
-    });
+    return createPageTable (static_cast<bool> (mIPageTableController), [&] (IACFUnknown* table)
+                            { return mIPageTableController->CopyTableForEffect (manufacturerID, productID, plugInID, tableType, tablePageSize, table); });
 }
 
 AAX_IPageTable* AAX_VController::CreateTableCopyForLayout (const char* effectID, const char* layoutName,
                                                            uint32_t tableType, int32_t tablePageSize) const
 {
-    return createPageTable (static_cast<bool> (mIPageTableController), [&] (IACFUnknown* table) {
-        return mIPageTableController->CopyTableOfLayout (effectID, layoutName, tableType, tablePageSize, table);
-    });
+    return createPageTable (static_cast<bool> (mIPageTableController), [&] (IACFUnknown* table)
+                            { return mIPageTableController->CopyTableOfLayout (effectID, layoutName, tableType, tablePageSize, table); });
 }
 
 AAX_IPageTable* AAX_VController::CreateTableCopyForEffectFromFile (const char* filePath, int32_t fileEncoding,
                                                                    AAX_CPropertyValue manufacturerID, AAX_CPropertyValue productID, AAX_CPropertyValue plugInID,
                                                                    uint32_t tableType, int32_t tablePageSize) const
 {
-    return createPageTable (static_cast<bool> (mIPageTableControllerV2), [&] (IACFUnknown* table) {
-        return mIPageTableControllerV2->CopyTableForEffectFromFile (filePath, fileEncoding, manufacturerID, productID, plugInID, tableType, tablePageSize, table);
-    });
+    return createPageTable (static_cast<bool> (mIPageTableControllerV2), [&] (IACFUnknown* table)
+                            { return mIPageTableControllerV2->CopyTableForEffectFromFile (filePath, fileEncoding, manufacturerID, productID, plugInID, tableType, tablePageSize, table); });
 }
 
 AAX_IPageTable* AAX_VController::CreateTableCopyForLayoutFromFile (const char* filePath, int32_t fileEncoding, const char* layoutName,
                                                                    uint32_t tableType, int32_t tablePageSize) const
 {
-    return createPageTable (static_cast<bool> (mIPageTableControllerV2), [&] (IACFUnknown* table) {
-        return mIPageTableControllerV2->CopyTableOfLayoutFromFile (filePath, fileEncoding, layoutName, tableType, tablePageSize, table);
-    });
+    return createPageTable (static_cast<bool> (mIPageTableControllerV2), [&] (IACFUnknown* table)
+                            { return mIPageTableControllerV2->CopyTableOfLayoutFromFile (filePath, fileEncoding, layoutName, tableType, tablePageSize, table); });
 }

@@ -4,7 +4,7 @@ namespace aaxhost
 {
 
 HostAutomationDelegate::HostAutomationDelegate (HostRefLedger& ledger, bool offersVersion1)
-    : HostObject (ledger, "automation delegate", offersVersion1 ? std::vector<acfIID> {IID_IAAXAutomationDelegateV1} : std::vector<acfIID> {})
+    : HostObject (ledger, "automation delegate", offersVersion1 ? std::vector<acfIID>{IID_IAAXAutomationDelegateV1} : std::vector<acfIID>{})
 {
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AAX.h"
+#include "AAX_Errors.h"
 
 namespace aaxhost
 {
@@ -53,7 +54,10 @@ public:
 
 private:
     template <typename T>
-    static const T& printable (const T& value) { return value; }
+    static const T& printable (const T& value)
+    {
+        return value;
+    }
     static std::string printable (const char* text) { return text == nullptr ? "(null)" : text; }
     static std::string printable (char* text) { return printable (static_cast<const char*> (text)); }
     static const void* printable (const void* pointer) { return pointer; }

@@ -11,21 +11,8 @@ std::vector<acfIID> HostController::allVersions()
             IID_IAAXControllerV5, IID_IAAXPageTableControllerV1, IID_IAAXPageTableControllerV2};
 }
 
-namespace
-{
-std::vector<acfIID> controllerVersions (const std::vector<int>& versions)
-{
-    std::vector<acfIID> picked;
-
-    for (auto v : versions)
-        picked.push_back (HostController::allVersions().at (static_cast<size_t> (v - 1)));
-
-    return picked;
-}
-} // namespace
-
 HostController::HostController (HostRefLedger& ledger, const std::vector<int>& versions)
-    : HostObject (ledger, "controller", controllerVersions (versions))
+    : HostObject (ledger, "controller", offeredVersions (allVersions(), versions))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "HostUnknown.h"
 
+#include <algorithm>
+
 namespace aaxhost
 {
 
@@ -11,6 +13,10 @@ HostUnknown::HostUnknown (HostRefLedger& ledger)
 
 ACFRESULT HostUnknown::queryOther (const acfIID& iid, void** ppOut)
 {
+    for (const auto& [service, ids] : services)
+        if (std::find (ids.begin(), ids.end(), iid) != ids.end())
+            return service->QueryInterface (iid, ppOut);
+
     if (iid != IID_IACFComponentFactory)
         return ACF_E_NOINTERFACE;
 

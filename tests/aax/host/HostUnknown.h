@@ -23,12 +23,16 @@ public:
     HostComponentFactory& factory() noexcept { return componentFactory; }
     void answerFactoryQueryWith (FactoryAnswer answer) noexcept { factoryAnswer = answer; }
 
+    /** Queries for ids are answered by service (the description host, the definition). */
+    void attach (IACFUnknown& service, std::vector<acfIID> ids) { services.emplace_back (&service, std::move (ids)); }
+
 protected:
     ACFRESULT queryOther (const acfIID& iid, void** ppOut) override;
 
 private:
     HostComponentFactory componentFactory;
     FactoryAnswer factoryAnswer = FactoryAnswer::factory;
+    std::vector<std::pair<IACFUnknown*, std::vector<acfIID>>> services;
 };
 
 } // namespace aaxhost
