@@ -1,48 +1,21 @@
 #include <gtest/gtest.h>
 
-#if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
-
 #include "AAX_Errors.h"
 #include "ACF/acfdefinition.h"
 #include "HostServices.h"
+#include "PlugInLibrary.h"
 
 namespace
 {
-#if defined(_WIN32)
-using LibraryHandle = HMODULE;
-
-LibraryHandle openLibrary (const char* path) { return LoadLibraryA (path); }
-void* findSymbol (LibraryHandle library, const char* name) { return reinterpret_cast<void*> (GetProcAddress (library, name)); }
-void closeLibrary (LibraryHandle library) { FreeLibrary (library); }
-std::string lastLoadError() { return "LoadLibrary failed with error " + std::to_string (GetLastError()); }
-#else
-using LibraryHandle = void*;
-
-LibraryHandle openLibrary (const char* path) { return dlopen (path, RTLD_NOW | RTLD_LOCAL); }
-void* findSymbol (LibraryHandle library, const char* name) { return dlsym (library, name); }
-void closeLibrary (LibraryHandle library) { dlclose (library); }
-std::string lastLoadError() { return dlerror(); }
-#endif
-
 /** The plug-in binary loaded as a host loads it: by path, entry points by name. */
 class LoadedPlugIn final
 {
 public:
     LoadedPlugIn()
-        : handle (openLibrary (AAX_TEST_PLUGIN_PATH))
+        : handle (aaxhost::openLibrary (AAX_TEST_PLUGIN_PATH))
     {
         if (handle == nullptr)
-            throw std::runtime_error (lastLoadError());
+            throw std::runtime_error (aaxhost::lastLoadError());
 
         find (startup, "ACFStartup");
         find (shutdown, "ACFShutdown");
@@ -53,7 +26,7 @@ public:
         find (getSDKVersion, "ACFGetSDKVersion");
     }
 
-    ~LoadedPlugIn() { closeLibrary (handle); }
+    ~LoadedPlugIn() { aaxhost::closeLibrary (handle); }
 
     ACFRESULT (*startup)
     (IACFUnknown*) = nullptr;
@@ -77,13 +50,13 @@ private:
     template <typename Fn>
     void find (Fn& fn, const char* name)
     {
-        fn = reinterpret_cast<Fn> (findSymbol (handle, name));
+        fn = reinterpret_cast<Fn> (aaxhost::findSymbol (handle, name));
 
         if (fn == nullptr)
             throw std::runtime_error (std::string ("missing entry point ") + name);
     }
 
-    LibraryHandle handle;
+    aaxhost::LibraryHandle handle;
 };
 
 class EntryPoints : public ::testing::Test

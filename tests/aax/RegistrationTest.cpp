@@ -1,16 +1,16 @@
 // Registration as a host performs it: the built plug-in binary is loaded with
-// dlopen and ACFRegisterPlugin is called by name against hosts that differ in
-// what they offer. The binary's effect description makes the framework's calls.
+// LoadLibrary (Windows) or dlopen, and ACFRegisterPlugin is called by name
+// against hosts that differ in what they offer. The binary's effect description
+// makes the framework's calls.
 
 #include <gtest/gtest.h>
-
-#include <dlfcn.h>
 
 #include "AAX_Enums.h"
 #include "AAX_Errors.h"
 #include "AAX_UIDs.h"
 #include "HostRegistration.h"
 #include "HostServices.h"
+#include "PlugInLibrary.h"
 
 namespace
 {
@@ -21,20 +21,20 @@ class PluginBinary final
 {
 public:
     PluginBinary()
-        : handle (::dlopen (AAX_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL))
+        : handle (aaxhost::openLibrary (AAX_TEST_PLUGIN_PATH))
     {
     }
 
     ~PluginBinary()
     {
         if (handle != nullptr)
-            ::dlclose (handle);
+            aaxhost::closeLibrary (handle);
     }
 
     template <typename Function>
     Function* entry (const char* name) const
     {
-        return reinterpret_cast<Function*> (::dlsym (handle, name));
+        return reinterpret_cast<Function*> (aaxhost::findSymbol (handle, name));
     }
 
     ACFRESULT startup (IACFUnknown* host) const { return entry<ACFRESULT (IACFUnknown*)> ("ACFStartup") (host); }
@@ -44,7 +44,7 @@ public:
         return entry<ACFRESULT (IACFUnknown*, IACFPluginDefinition**)> ("ACFRegisterPlugin") (host, out);
     }
 
-    void* handle;
+    aaxhost::LibraryHandle handle;
 };
 
 /** A registering host with diagnostics, the binary started on it. Every host
@@ -56,7 +56,7 @@ protected:
     {
         host = std::make_unique<HostRegistration> (ledger, std::move (options));
         services.installIn (host->host);
-        ASSERT_NE (binary.handle, nullptr) << ::dlerror();
+        ASSERT_NE (binary.handle, nullptr) << aaxhost::lastLoadError();
         ASSERT_EQ (binary.startup (host->unknown()), ACF_OK);
     }
 
