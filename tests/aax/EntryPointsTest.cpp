@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "AAX_Errors.h"
+#include "AAX_IEffectParameters.h"
+#include "AAX_UIDs.h"
 #include "ACF/acfdefinition.h"
+#include "HostRegistration.h"
 #include "HostServices.h"
 #include "PlugInLibrary.h"
 
@@ -135,5 +138,29 @@ TEST_F (EntryPoints, RefusalsAndConstants)
     EXPECT_EQ (plugIn.getSDKVersion (nullptr), nullArgument);
     EXPECT_EQ (plugIn.registerPlugin (&host, nullptr), nullArgument);
 
+    EXPECT_EQ (plugIn.canUnloadNow(), 0);
+}
+
+TEST_F (EntryPoints, CanUnloadOnlyWhileNoObjectLives)
+{
+    services.installIn (host);
+    ASSERT_EQ (plugIn.startup (&host), ACF_OK);
+    aaxhost::HostRegistration registration (ledger, {});
+    IACFPluginDefinition* definition = nullptr;
+    ASSERT_EQ (plugIn.registerPlugin (registration.unknown(), &definition), AAX_SUCCESS);
+    definition->Release();
+    registration.descriptionHost.feature.Release();
+
+    // The effect factory the binary registered, called as the host calls it.
+    ASSERT_EQ (registration.effectDescriptors.size(), 1u);
+    using Create = AAX_IEffectParameters* (*) ();
+    const auto create = reinterpret_cast<Create> (registration.effectDescriptors[0].procs.at (kAAX_ProcPtrID_Create_EffectParameters));
+
+    EXPECT_EQ (plugIn.canUnloadNow(), 0);
+    auto* effect = create();
+    EXPECT_EQ (plugIn.canUnloadNow(), 1);
+    void* out = nullptr;
+    ASSERT_EQ (effect->QueryInterface (IID_IAAXEffectParametersV1, &out), ACF_OK);
+    EXPECT_EQ (static_cast<AAX_IEffectParameters*> (out)->Release(), 0u);
     EXPECT_EQ (plugIn.canUnloadNow(), 0);
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "AAX_CEffectParameters.h"
 #include "AAX_ICollection.h"
 #include "AAX_IComponentDescriptor.h"
 #include "AAX_IDescriptionHost.h"
@@ -25,6 +26,7 @@ struct Context
 
 void AAX_CALLBACK process (Context* const[], const void* const) {}
 void* AAX_CALLBACK createObject() { return nullptr; }
+AAX_IEffectParameters* AAX_CALLBACK createEffectParameters() { return new AAX_CEffectParameters(); }
 
 void describeComponent (AAX_IComponentDescriptor& component, AAX_EStemFormat format, int32_t plugInID)
 {
@@ -56,7 +58,7 @@ void describeEffect (AAX_IEffectDescriptor& descriptor)
     descriptor.AddName ("Quorlithar");
     descriptor.AddCategory (0x42);
     descriptor.AddProcPtr (reinterpret_cast<void*> (&createObject), kAAX_ProcPtrID_Create_EffectGUI);
-    descriptor.AddProcPtr (reinterpret_cast<void*> (&createObject), kAAX_ProcPtrID_Create_EffectParameters);
+    descriptor.AddProcPtr (reinterpret_cast<void*> (&createEffectParameters), kAAX_ProcPtrID_Create_EffectParameters);
 
     int32_t plugInID = 'jcaa';
 
