@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "AAX_CACFUnknown.h"
+#include "AAX_CChunkDataParser.h"
 #include "AAX_CPacketDispatcher.h"
 #include "AAX_CParameter.h"
 #include "AAX_CParameterManager.h"
@@ -22,6 +26,9 @@ class AAX_VTransport;
 
 /** Identifier of the effect's master bypass parameter; left out of the controls chunk. */
 constexpr const char* cDefaultMasterBypassID = "MasterBypassID";
+/** The controls chunk: every parameter's value but the left-out ones. */
+constexpr AAX_CTypeID cControlsChunkID = 'elck';
+constexpr const char* cControlsChunkName = "Complete Controls State";
 /** Identifier of the parameter that follows the host's offline preview ('ASPv'). */
 constexpr const char* cPreviewParameterID = "PreviewID";
 
@@ -109,6 +116,10 @@ public:
     /** Where a derived class creates its parameters and packet links; 0 by default. */
     virtual AAX_Result EffectInit();
 
+    /** Fills parser with one entry per parameter not left out of the controls
+        chunk, in registry order. Host thread. */
+    void BuildChunkData (AAX_CChunkDataParser& parser) const;
+
     /** Leaves identifier's parameter out of the controls chunk (null is ignored). */
     void ExcludeFromChunk (AAX_CParamID identifier);
 
@@ -132,11 +143,24 @@ private:
 
     void releaseHostServices();
 
+    /** The controls chunk's list and the size GetChunkSize reported, kept per
+        calling thread so one thread's size / get pair is never disturbed by
+        another thread's chunk calls. */
+    struct ChunkState
+    {
+        AAX_CChunkDataParser parser;
+        int32_t size = 0;
+    };
+    ChunkState& chunkStateOfCallingThread() const;
+    bool isLeftOutOfChunk (const AAX_IParameter& parameter) const;
+
+    mutable std::mutex mChunkStatesLock;
+    mutable std::map<std::thread::id, ChunkState> mChunkStates;
+
 protected:
     /** Host-confirmed value changes. Counted with wrapping unsigned arithmetic;
         reported while its signed view is not negative. */
     uint32_t mNumPlugInChanges = 0;
-    int32_t mChunkSize = 0;
     /** Parameter count minus the parameters left out of the controls chunk. */
     int32_t mNumChunkedParameters = 0;
     AAX_CPacketDispatcher mPacketDispatcher;

@@ -13,9 +13,71 @@
 
 namespace AAXEffectParameters
 {
+enum class ValueKind
+{
+    none,
+    floating,
+    int32,
+    boolean,
+    doubleKind,
+    text
+};
+
+struct ParameterValue
+{
+    ValueKind kind = ValueKind::none;
+    float f = 0.0f;
+    int32_t i = 0;
+    bool b = false;
+    double d = 0.0;
+    AAX_CString s;
+};
+
 double clampToUnitRange (double value) noexcept
 {
     return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
+}
+
+/** A parameter's value in the first kind it provides, tried in chunk order. */
+ParameterValue readValue (const AAX_IParameter& parameter)
+{
+    ParameterValue value;
+
+    if (parameter.GetValueAsFloat (&value.f))
+        value.kind = ValueKind::floating;
+    else if (parameter.GetValueAsInt32 (&value.i))
+        value.kind = ValueKind::int32;
+    else if (parameter.GetValueAsBool (&value.b))
+        value.kind = ValueKind::boolean;
+    else if (parameter.GetValueAsDouble (&value.d))
+        value.kind = ValueKind::doubleKind;
+    else if (parameter.GetValueAsString (&value.s))
+        value.kind = ValueKind::text;
+
+    return value;
+}
+
+/** Whether parser holds an entry equal to parameter's value. Floating values
+    compare ordered, so a NaN on either side differs. */
+bool matchesEntry (const AAX_IParameter& parameter, AAX_CChunkDataParser& parser)
+{
+    const auto* id = parameter.Identifier();
+    const auto value = readValue (parameter);
+    int32_t stored = 0;
+    double storedDouble = 0.0;
+    AAX_CString storedText;
+
+    switch (value.kind)
+    {
+        case ValueKind::floating:   return parser.FindDouble (id, &storedDouble) && value.f == static_cast<float> (storedDouble);
+        case ValueKind::int32:      return parser.FindInt32 (id, &stored) && value.i == stored;
+        case ValueKind::boolean:    return parser.FindInt32 (id, &stored) && value.b == (stored != 0);
+        case ValueKind::doubleKind: return parser.FindDouble (id, &storedDouble) && static_cast<float> (value.d) == static_cast<float> (storedDouble);
+        case ValueKind::text:       return parser.FindString (id, &storedText) && storedText == value.s;
+        case ValueKind::none:       return true;
+    }
+
+    return true;
 }
 } // namespace AAXEffectParameters
 
@@ -458,39 +520,216 @@ AAX_Result AAX_CEffectParameters::ResetFieldData (AAX_CFieldIndex, void* oData, 
 }
 
 //==============================================================================
-// The controls chunk is not written yet: the base owns no chunk.
+AAX_CEffectParameters::ChunkState& AAX_CEffectParameters::chunkStateOfCallingThread() const
+{
+    const std::lock_guard<std::mutex> lock (mChunkStatesLock);
+    return mChunkStates[std::this_thread::get_id()];
+}
+
+void AAX_CEffectParameters::BuildChunkData (AAX_CChunkDataParser& parser) const
+{
+    parser.Clear();
+    int32_t count = 0;
+
+    if (GetNumberOfParameters (&count) != AAX_SUCCESS)
+    {
+        AAX_SendHostTrace (AAX_eTracePriorityHost_Critical, "AAX_CEffectParameters::BuildChunkData - error getting the number of parameters");
+        return;
+    }
+
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const auto* parameter = mParameterManager.ParameterAtIndex (i);
+
+        if (parameter == nullptr)
+        {
+            AAX_ReportAssertionFailure (__FILE__, __LINE__, "NULL != parameter");
+            continue;
+        }
+
+        if (isLeftOutOfChunk (*parameter))
+            continue;
+
+        const auto value = AAXEffectParameters::readValue (*parameter);
+        const auto* id = parameter->Identifier();
+
+        switch (value.kind)
+        {
+            case AAXEffectParameters::ValueKind::floating:  parser.AddDouble (id, static_cast<double> (value.f)); break;
+            case AAXEffectParameters::ValueKind::int32:     parser.AddInt32 (id, value.i); break;
+            case AAXEffectParameters::ValueKind::boolean:   parser.AddInt32 (id, value.b ? 1 : 0); break;
+            case AAXEffectParameters::ValueKind::doubleKind: parser.AddDouble (id, value.d); break;
+            case AAXEffectParameters::ValueKind::text:      parser.AddString (id, value.s.Get()); break;
+            case AAXEffectParameters::ValueKind::none:      break;
+        }
+    }
+}
+
+bool AAX_CEffectParameters::isLeftOutOfChunk (const AAX_IParameter& parameter) const
+{
+    const auto* id = parameter.Identifier();
+    return mFilteredParameters.count (id != nullptr ? id : "") != 0;
+}
+
 AAX_Result AAX_CEffectParameters::GetNumberOfChunks (int32_t* oNumChunks) const
 {
     if (oNumChunks == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
 
-    *oNumChunks = 0;
+    *oNumChunks = 1;
     return AAX_SUCCESS;
 }
 
-AAX_Result AAX_CEffectParameters::GetChunkIDFromIndex (int32_t, AAX_CTypeID*) const
+AAX_Result AAX_CEffectParameters::GetChunkIDFromIndex (int32_t iIndex, AAX_CTypeID* oChunkID) const
 {
-    return AAX_ERROR_INVALID_CHUNK_INDEX;
+    if (oChunkID == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    *oChunkID = iIndex == 0 ? cControlsChunkID : 0;
+    return iIndex == 0 ? AAX_SUCCESS : AAX_ERROR_INVALID_CHUNK_INDEX;
 }
 
-AAX_Result AAX_CEffectParameters::GetChunkSize (AAX_CTypeID, uint32_t*) const
+AAX_Result AAX_CEffectParameters::GetChunkSize (AAX_CTypeID iChunkID, uint32_t* oSize) const
 {
-    return AAX_ERROR_INVALID_CHUNK_ID;
+    if (oSize == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    if (iChunkID != cControlsChunkID)
+    {
+        *oSize = 0;
+        return AAX_ERROR_INVALID_CHUNK_ID;
+    }
+
+    auto& state = chunkStateOfCallingThread();
+    BuildChunkData (state.parser);
+    state.size = state.parser.ComputeChunkSize();
+
+    if (state.size < 0)
+        return AAX_ERROR_INCORRECT_CHUNK_SIZE;
+
+    *oSize = static_cast<uint32_t> (state.size);
+    return AAX_SUCCESS;
 }
 
-AAX_Result AAX_CEffectParameters::GetChunk (AAX_CTypeID, AAX_SPlugInChunk*) const
+AAX_Result AAX_CEffectParameters::GetChunk (AAX_CTypeID iChunkID, AAX_SPlugInChunk* oChunk) const
 {
-    return AAX_ERROR_INVALID_CHUNK_ID;
+    if (iChunkID != cControlsChunkID)
+        return AAX_ERROR_INVALID_CHUNK_ID;
+
+    if (oChunk == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    auto& state = chunkStateOfCallingThread();
+    BuildChunkData (state.parser);
+
+    if (state.size == 0 || state.parser.ComputeChunkSize() != state.size)
+        return AAX_ERROR_INCORRECT_CHUNK_SIZE;
+
+    oChunk->fVersion = state.parser.GetChunkVersion();
+    std::memset (oChunk->fName, 0, sizeof (oChunk->fName));
+    std::strncpy (oChunk->fName, cControlsChunkName, sizeof (oChunk->fName) - 1);
+    return state.parser.GetChunkData (oChunk);
 }
 
-AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID, const AAX_SPlugInChunk*)
+AAX_Result AAX_CEffectParameters::SetChunk (AAX_CTypeID iChunkID, const AAX_SPlugInChunk* iChunk)
 {
-    return AAX_ERROR_INVALID_CHUNK_ID;
+    if (iChunkID != cControlsChunkID)
+        return AAX_ERROR_INVALID_CHUNK_ID;
+
+    if (iChunk == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    auto& parser = chunkStateOfCallingThread().parser;
+    parser.LoadChunk (iChunk);
+    int32_t count = 0;
+
+    if (const auto result = GetNumberOfParameters (&count); result != AAX_SUCCESS)
+    {
+        AAX_SendHostTrace (AAX_eTracePriorityHost_Critical, "AAX_CEffectParameters::SetChunk - error getting the number of parameters");
+        return result;
+    }
+
+    for (int32_t i = 0; i < count; ++i)
+    {
+        auto* parameter = mParameterManager.ParameterAtIndex (i);
+
+        if (parameter == nullptr || isLeftOutOfChunk (*parameter))
+            continue;
+
+        const auto* id = parameter->Identifier();
+        const auto value = AAXEffectParameters::readValue (*parameter);
+        int32_t stored = 0;
+        double storedDouble = 0.0;
+        AAX_CString storedText;
+
+        switch (value.kind)
+        {
+            case AAXEffectParameters::ValueKind::floating:
+                if (parser.FindDouble (id, &storedDouble))
+                    parameter->SetValueWithFloat (static_cast<float> (storedDouble));
+                break;
+            case AAXEffectParameters::ValueKind::int32:
+                if (parser.FindInt32 (id, &stored))
+                    parameter->SetValueWithInt32 (stored);
+                break;
+            case AAXEffectParameters::ValueKind::boolean:
+                if (parser.FindInt32 (id, &stored))
+                    parameter->SetValueWithBool (stored != 0);
+                break;
+            case AAXEffectParameters::ValueKind::doubleKind:
+                if (parser.FindDouble (id, &storedDouble))
+                    parameter->SetValueWithDouble (storedDouble);
+                break;
+            case AAXEffectParameters::ValueKind::text:
+                if (parser.FindString (id, &storedText))
+                    parameter->SetValueWithString (storedText);
+                break;
+            case AAXEffectParameters::ValueKind::none:
+                break;
+        }
+    }
+
+    return AAX_SUCCESS;
 }
 
-AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk*, AAX_CBoolean*) const
+AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* iChunkP, AAX_CBoolean* oIsEqual) const
 {
-    return AAX_ERROR_INVALID_CHUNK_ID;
+    if (iChunkP == nullptr || oIsEqual == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+
+    if (iChunkP->fChunkID != cControlsChunkID)
+    {
+        *oIsEqual = 1;
+        return AAX_SUCCESS;
+    }
+
+    *oIsEqual = 0;
+    auto& parser = chunkStateOfCallingThread().parser;
+    parser.LoadChunk (iChunkP);
+    int32_t count = 0;
+
+    if (const auto result = GetNumberOfParameters (&count); result != AAX_SUCCESS)
+    {
+        AAX_SendHostTrace (AAX_eTracePriorityHost_Critical, "AAX_CEffectParameters::CompareActiveChunk - error getting the number of parameters");
+        return result;
+    }
+
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const auto* parameter = mParameterManager.ParameterAtIndex (i);
+
+        if (parameter == nullptr)
+        {
+            AAX_ReportAssertionFailure (__FILE__, __LINE__, "NULL != parameter");
+            continue;
+        }
+
+        if (! isLeftOutOfChunk (*parameter) && ! AAXEffectParameters::matchesEntry (*parameter, parser))
+            return AAX_SUCCESS;
+    }
+
+    *oIsEqual = 1;
+    return AAX_SUCCESS;
 }
 
 AAX_Result AAX_CEffectParameters::GetNumberOfChanges (int32_t* oNumChanges) const
