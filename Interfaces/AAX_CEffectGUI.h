@@ -66,6 +66,8 @@ protected:
     AAX_IEffectParameters* GetEffectParameters() const;
 
 private:
+    void releaseHostObjects() noexcept;
+
     std::unique_ptr<AAX_VController> mController;
     AAX_ACFInterfacePtr<AAX_IACFEffectParameters> mEffectParameters;
     std::unique_ptr<AAX_VViewContainer> mViewContainer;
