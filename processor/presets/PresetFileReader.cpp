@@ -39,45 +39,6 @@ std::optional<juce::String> readBoundedText (const juce::File& file)
     return juce::String::createStringFromData (data, (int) bytes.getSize());
 }
 
-std::optional<double> parsePlainNumber (const juce::String& text)
-{
-    const auto trimmed = text.trim();
-    auto p = trimmed.getCharPointer();
-    int mantissaDigits = 0;
-
-    if (*p == '+' || *p == '-')
-        ++p;
-
-    for (; p.isDigit(); ++p)
-        ++mantissaDigits;
-
-    if (*p == '.')
-        for (++p; p.isDigit(); ++p)
-            ++mantissaDigits;
-
-    if (mantissaDigits == 0)
-        return std::nullopt;
-
-    if (*p == 'e' || *p == 'E')
-    {
-        ++p;
-
-        if (*p == '+' || *p == '-')
-            ++p;
-
-        if (! p.isDigit())
-            return std::nullopt;
-
-        while (p.isDigit())
-            ++p;
-    }
-
-    if (! p.isEmpty())
-        return std::nullopt;
-
-    return readFiniteDecimal (trimmed);
-}
-
 // The document's root attributes, except "isStateA", become the root
 // properties, as they would if the document replaced the state as a whole.
 void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
@@ -105,7 +66,7 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         const auto id = child->getStringAttribute (idProperty);
         auto* parameter = parameterTree.getParameter (id);
         auto target = state.getChildWithProperty (idProperty, id);
-        const auto value = parsePlainNumber (child->getStringAttribute (valueProperty));
+        const auto value = readPlainNumber (child->getStringAttribute (valueProperty));
 
         if (parameter == nullptr || ! target.isValid() || ! value.has_value())
             continue;
