@@ -25,7 +25,7 @@ std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::
     juce::FileInputStream in (file);
     juce::MemoryBlock bytes;
 
-    if (in.failedToOpen() || (juce::int64) in.readIntoMemoryBlock (bytes, (ssize_t) maxBytes + 1) > maxBytes)
+    if (in.failedToOpen() || (juce::int64) in.readIntoMemoryBlock (bytes, maxBytes + 1) > maxBytes)
         return std::nullopt;
 
     return bytes;
