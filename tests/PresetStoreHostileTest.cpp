@@ -82,7 +82,7 @@ TEST_F (HostilePresetStore, EveryListedPresetOpensWhateverItsNameOnDisk)
     makeManager();
     const auto user = manager->getUserFolder();
     const std::pair<const char*, float> files[] = {
-        { "X.QEL", 11.0f }, { "Intro..Verse.qel", 12.0f }, { "v1..2.Qel", 13.0f }, { "~home.qel", 14.0f },
+        { "X.QEL", 11.0f }, { "Intro..Verse.qel", 12.0f }, { "v1..2.Qel", 13.0f }, { "~home.QEL", 14.0f },
     };
 
     for (const auto& [name, tube] : files)

@@ -156,7 +156,7 @@ juce::File presetChild (const juce::File& folder, const juce::String& relativePa
     }
 
     matches.sort (false);
-    return matches.isEmpty() ? exact : parent.getChildFile (matches[0]);
+    return matches.isEmpty() ? exact : childOf (parent, matches[0]);
 }
 } // namespace
 
