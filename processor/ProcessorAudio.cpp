@@ -134,13 +134,7 @@ void QelQuorlitharAudioProcessor::setSmootherTargets (const RawParameterValues& 
 //==============================================================================
 void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    if (! firstPrepareDone)
-    {
-        // Seeds the inactive slot, so switching to it later gives the settings
-        // of this moment rather than a copy of whatever the active slot became.
-        captureLiveStateIntoSlot (isStateA ? 1 : 0);
-        firstPrepareDone = true;
-    }
+    seedInactiveSlotOnce();
 
     currentSampleRate = sampleRate;
     const int numChannels = getTotalNumOutputChannels();

@@ -120,7 +120,8 @@ public:
     juce::SpinLock slotLock;
     std::array<juce::MemoryBlock, 2> slotBlobs;
     std::atomic<bool> isStateA { true };
-    bool firstPrepareDone = false;
+    std::atomic<bool> firstPrepareDone { false };
+    /** Written and read under slotStateLock only: read them through getSlotPresetPath. */
     std::array<juce::String, 2> slotPresetPaths;
     std::array<std::array<RelaxedFloat, ParamIds::numTracked>, 2> slotBaselines {};
     std::array<std::atomic<int32_t>, 2> slotDirtyMasks { { 0, 0 } };
@@ -133,7 +134,7 @@ public:
 
     std::unique_ptr<PresetManager> presetManager;
     std::array<std::atomic<float>, 2> outputLevelDb { { -100.0f, -100.0f } };
-    bool uiShortcutsEnabled = true;
+    std::atomic<bool> uiShortcutsEnabled { true };
 
 private:
     friend struct QelProcessorProbe; // white-box access for the tests
@@ -178,6 +179,7 @@ private:
     void appendSlotBlobs (juce::XmlElement& state);
     void appendSlotMeta (juce::XmlElement& state) const;
     void setBypassAsHostGesture (bool on);
+    void seedInactiveSlotOnce();
 
     //==============================================================================
     AudioEngineState engine;
@@ -195,6 +197,11 @@ private:
     std::array<std::atomic<float>*, ParamIds::numRawParameters> rawParameters {};
 
     // Slot bookkeeping beyond the members the editor reads.
+    // Held for the whole of each slot operation, state save and state load, on
+    // whichever thread calls it, so a save never captures half of a load or a
+    // switch, and the slot preset paths are never read while written. Taken
+    // before slotLock or the parameter tree's lock, never while holding them.
+    mutable juce::CriticalSection slotStateLock;
     const juce::Identifier liveTreeType { parameters.state.getType() };
     std::atomic<uint32_t> maskRecomputeGeneration { 0 };
     std::atomic<bool> maskRefreshPending { false };
