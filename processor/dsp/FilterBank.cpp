@@ -43,6 +43,14 @@ void FilterBank::install (FilterArray& filters, const IirCoefficients::Ptr& desi
             f.coefficients = design;
 }
 
+void FilterBank::resetStates() noexcept
+{
+    for (auto* array : allArrays())
+        for (auto& f : *array)
+            f.reset();
+    tapeDetectorHighPass.reset();
+}
+
 void FilterBank::prepare (int numChannels, double fs, float outputHpfHz, float outputLpfHz)
 {
     const auto passThrough = secondOrderPassThrough();

@@ -32,6 +32,10 @@ struct FilterBank
         prepare-time designs. Allocates: never call on the audio thread. */
     void prepare (int numChannels, double sampleRate, float outputHpfHz, float outputLpfHz);
 
+    /** Clears every filter's state, keeping the designs. Allocates nothing:
+        every design is second order, so the state keeps its size. */
+    void resetStates() noexcept;
+
     /** The arrays in bundle-slot order. */
     std::array<FilterArray*, numBundleSlots> bundleTargets() noexcept;
 
