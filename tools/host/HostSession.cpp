@@ -127,6 +127,7 @@ int runHostSession (const HostOptions& o)
             return 1;
         }
 
+    processor.setNonRealtime (true); // a file render: repeatable, never waiting on the clock
     processor.prepareToPlay (sampleRate, o.blockSize);
     render (processor, audio, o.blockSize);
     processor.releaseResources();
