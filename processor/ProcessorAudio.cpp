@@ -362,8 +362,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
             applyModeSoftClip (x[ch], n, values);
         for (int ch = 0; ch < numChannels; ++ch)
             processInputStage (x[ch], n, ch, e.filters, values);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processTiltAndClarity (x[ch], n, ch, e.filters, values, e.scratch);
+        processTiltAndClarity (x, numChannels, n, e.filters, values, e.scratch);
         if (e.fet.hold > 0)
             for (int ch = 0; ch < numChannels; ++ch)
                 e.fet.process (x[ch], n, ch, e.filters, values, e.scratch);
@@ -379,8 +378,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
                 processQuorStage (x[ch], n, values);
         for (int ch = 0; ch < numChannels; ++ch)
             processWarmthStage (x[ch], n, ch, e.filters, values, e.scratch);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processDepthStage (x[ch], n, ch, e.filters, values, e.scratch);
+        processDepthStage (x, numChannels, n, e.filters, values, e.scratch);
 
         if (numChannels == 2)
             applyStereoBleed (x[0], x[1], n);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BiquadLanes.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -27,6 +29,12 @@ struct FilterBank
 
     /** The tape detector sees the channel mix, so it is a single filter. */
     IirFilter tapeDetectorHighPass;
+
+    // The states of the filters that run side by side in vector lanes; their
+    // filter objects above only hold the designs. Tilt and clarity: the four
+    // filters on the input of each channel, then the two shelves after them.
+    // Depth: boost and cut of each channel.
+    BiquadLanes tiltLanes, tiltSecondLanes, depthLanes;
 
     /** Sizes every array to numChannels, resets all states and installs the
         prepare-time designs. Allocates: never call on the audio thread. */
