@@ -91,7 +91,19 @@ QUOR_TARGET_AVX2 void runEightLanes (float* s1State, float* s2State, const LaneD
     _mm256_store_ps (s2State, s2);
 }
 
-const bool hasAvx2 = juce::SystemStats::hasAVX2();
+// Asked once at start-up, straight from the processor: the framework's query
+// reads system files, which is no work for static initialisation.
+bool processorHasAvx2() noexcept
+{
+ #if defined(__GNUC__) || defined(__clang__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports ("avx2");
+ #else
+    return juce::SystemStats::hasAVX2();
+ #endif
+}
+
+const bool hasAvx2 = processorHasAvx2();
 #endif
 } // namespace
 
