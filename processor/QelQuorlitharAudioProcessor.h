@@ -44,10 +44,12 @@ public:
         float q = 0.707f;
     };
 
-    /** One immutable set of the sixteen builder-made designs, in slot order. */
+    /** One immutable set of the sixteen builder-made designs, in slot order,
+        with the number of the post it was designed for. */
     struct CoeffBundle
     {
         std::array<juce::dsp::IIR::Coefficients<float>::Ptr, numBundleSlots> slots;
+        uint64_t postNumber = 0;
     };
 
     /** Designs coefficient bundles off the audio thread. */
@@ -141,7 +143,8 @@ private:
 
     //==============================================================================
     void processSubBlock (juce::AudioBuffer<float>& buffer);
-    void readRawParameters (RawParameterValues& raw) const noexcept;
+    void readRawParameters (RawParameterValues& raw) noexcept;
+    void resetChainState() noexcept;
     void setSmootherTargets (const RawParameterValues& raw, bool jump) noexcept;
     void fillSubBlockVectors (int numSamples) noexcept;
     void cacheRawParameters();
@@ -150,7 +153,9 @@ private:
     void detectCoefficientChange (const CoeffParams& values);
     void postCoefficientParams (const CoeffParams& values);
     void buildCoefficientBundle();
-    void adoptCoefficientBundle() noexcept;
+    void adoptCoefficientBundle();
+    void designLastPostNow();
+    void installCoefficientBundle (const CoeffBundle& bundle) noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
     static CoeffParams neverPostedCoeffs() noexcept;
 
@@ -187,14 +192,18 @@ private:
     double currentSampleRate = 44100.0;
 
     CoeffParams lastPostedCoeffs = neverPostedCoeffs();
+    uint64_t lastPostNumber = 0;      // audio thread: numbers every post
+    uint64_t installedPostNumber = 0; // audio thread: the post the filters' designs belong to
     std::shared_ptr<CoeffBundle> pendingBundle;
     juce::SpinLock coeffLock;
     CoeffParams coeffParams;
+    uint64_t coeffParamsPostNumber = 0; // guarded by coeffLock with coeffParams
     juce::WaitableEvent coeffEvent { false };
     std::atomic<bool> rebuildRequested { false };
     std::unique_ptr<CoeffBuilderThread> builderThread;
 
     std::array<std::atomic<float>*, ParamIds::numRawParameters> rawParameters {};
+    RawParameterValues lastFiniteRaw; // audio thread: what a non-finite raw value falls back to
 
     // Slot bookkeeping beyond the members the editor reads.
     // Held for the whole of each slot operation, state save and state load, on

@@ -163,6 +163,7 @@ int runHostSession (const HostOptions& o)
         if (const auto error = setParameter (processor, id, value); error.isNotEmpty())
             return fail (error);
 
+    processor.setNonRealtime (true); // a file render: repeatable, never waiting on the clock
     processor.prepareToPlay (sampleRate, o.blockSize);
     render (processor, audio, o.blockSize);
     processor.releaseResources();
