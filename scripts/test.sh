@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: under AddressSanitizer + UndefinedBehaviorSanitizer,
 # under ThreadSanitizer, the AAX library's tests built for Windows under Wine,
-# then the plain build, whose ctest summary closes the output.
+# a short bounded fuzzing run, then the plain build, whose ctest summary closes
+# the output.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" || exit 1
@@ -26,5 +27,7 @@ TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   suite "ThreadSanitizer" build-tsan RelWithDebInfo thread
 echo "== AAX library for 64-bit Windows, under Wine"
 bash "$root/scripts/test-windows.sh" build-win || status=1
+echo "== Fuzzing (libFuzzer, 30 s per target, inputs over 5 s fail)"
+bash "$root/scripts/fuzz.sh" 30 || status=1
 suite "All tests" build Release none
 exit $status

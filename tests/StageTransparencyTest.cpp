@@ -14,9 +14,10 @@ TEST (StageTransparency, ToneZeroPassesTheInputUnchangedWithClarityOnOrOff)
         StageFixture::setAll (f.vectors.clarity, clarity);
         auto x = StageFixture::sine (0.7f, 440.0);
         const auto in = x;
+        float* channels[] = { x.data() };
         for (int block = 0; block < 3; ++block)
         {
-            processTiltAndClarity (x.data(), StageFixture::blockSize, 0, f.filters, f.values(), f.scratch);
+            processTiltAndClarity (channels, 1, StageFixture::blockSize, f.filters, f.values(), f.scratch);
             ASSERT_EQ (x, in) << "clarity " << clarity;
         }
     }
@@ -34,7 +35,8 @@ TEST (StageTransparency, TiltAndClarityFollowTheirShelvesAtBothEnds)
         for (int block = 0; block < 40; ++block)
         {
             x = StageFixture::sine (0.5f, hz, StageFixture::blockSize, block * StageFixture::blockSize);
-            processTiltAndClarity (x.data(), StageFixture::blockSize, 0, f.filters, f.values(), f.scratch);
+            float* channels[] = { x.data() };
+            processTiltAndClarity (channels, 1, StageFixture::blockSize, f.filters, f.values(), f.scratch);
         }
         double sum = 0.0;
         for (float s : x)

@@ -23,7 +23,7 @@ void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, f
 {
     for (auto* work : { &compressorGain, &pre, &emphasised, &saturated, &split, &mixed, &lossAmount, &lossCoefficient, &lowBumped })
         work->assign ((size_t) maxBlockSize, 0.0f);
-    channelState.assign ((size_t) numChannels, ChannelState {});
+    channelState.resize ((size_t) numChannels);
 
     for (int i = 0; i < hfTableSize; ++i)
     {
@@ -36,12 +36,18 @@ void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, f
     attack = decayCoefficient (4.0f, sampleRate);
     fastRelease = decayCoefficient (50.0f, sampleRate);
     slowRelease = decayCoefficient (200.0f, sampleRate);
-    envelope = 0.0f;
-    gainReductionDb = 0.0f;
+    resetState();
 
     gateHoldLength = holdLengthSamples (0.03, sampleRate);
     gateOn = tapeAmount >= gateOnThreshold;
     gateHold = gateOn ? gateHoldLength : 0;
+}
+
+void TapeStage::resetState() noexcept
+{
+    envelope = 0.0f;
+    gainReductionDb = 0.0f;
+    std::fill (channelState.begin(), channelState.end(), ChannelState {});
 }
 
 float TapeStage::updateGate (float rawAmount, int numSamples) noexcept
@@ -93,6 +99,9 @@ void TapeStage::runDetector (const float* const* channels, int numChannels, int 
 void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& filters,
                          const SampleValues& v, float drive, float drift) noexcept
 {
+    if (numChannels < 1)
+        return;
+
     // The detector depends only on the input, so it runs first for the whole
     // sub-block; each channel's chain then depends only on its own samples.
     runDetector (channels, numChannels, numSamples, filters, v, drive);

@@ -1,5 +1,6 @@
 #include "presets/PresetFileReader.h"
 
+#include "presets/RegularFile.h"
 #include "text/DecimalText.h"
 #include "text/SafeXml.h"
 #include "text/Utf8Validation.h"
@@ -7,11 +8,9 @@
 
 namespace
 {
-// A preset is under 2 KB with some two dozen elements; these limits leave a
-// wide margin for hand-edited files. The parser needs a few hundred bytes of
+// A preset has some two dozen elements. The parser needs a few hundred bytes of
 // stack per nesting level and every level needs a '<', so 256 of them keep it
 // near 100 KB, safe on a host's message thread.
-constexpr juce::int64 maxPresetFileBytes = 1 << 20;
 constexpr int maxMarkupOpenings = 256;
 
 const juce::String paramTag ("PARAM");
@@ -21,25 +20,12 @@ const juce::Identifier isStateAProperty ("isStateA");
 
 std::optional<juce::String> readBoundedText (const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+    const auto read = readRegularFile (file, maxPresetFileBytes);
+
+    if (! read.has_value() || read->isEmpty())
         return std::nullopt;
 
-    // Pipes and devices report size 0 and are never opened, so a read cannot block.
-    const auto size = file.getSize();
-
-    if (size <= 0 || size > maxPresetFileBytes)
-        return std::nullopt;
-
-    juce::FileInputStream in (file);
-
-    if (in.failedToOpen())
-        return std::nullopt;
-
-    juce::MemoryBlock bytes;
-
-    if ((juce::int64) in.readIntoMemoryBlock (bytes, (ssize_t) maxPresetFileBytes + 1) > maxPresetFileBytes)
-        return std::nullopt; // grew after the size check
-
+    const auto& bytes = *read;
     const auto* data = static_cast<const char*> (bytes.getData());
     const bool utf16 = bytes.getSize() >= 2
                        && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (data)

@@ -17,4 +17,7 @@
     own type and its own children, and the document's root attributes other than "isStateA"
     become the root properties. A document without any valid PARAM gives an
     invalid tree. Message thread or constructor; takes the tree's lock briefly. */
+/** Preset files above this size are refused unread; a preset is under 2 KB. */
+constexpr juce::int64 maxPresetFileBytes = 1 << 20;
+
 juce::ValueTree readPresetState (const juce::File& file, juce::AudioProcessorValueTreeState& parameterTree);

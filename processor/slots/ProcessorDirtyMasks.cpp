@@ -8,6 +8,7 @@
 #include "QelQuorlitharAudioProcessor.h"
 
 #include "slots/DisplayEquality.h"
+#include "slots/MillisecondWindow.h"
 
 namespace
 {
@@ -117,10 +118,10 @@ void QelQuorlitharAudioProcessor::parameterChanged (const juce::String& paramete
 //==============================================================================
 void QelQuorlitharAudioProcessor::openIgnoreWindow (uint32_t milliseconds)
 {
-    const auto until = juce::Time::getMillisecondCounter() + milliseconds;
+    const auto until = windowEndMs (juce::Time::getMillisecondCounter(), milliseconds);
     auto current = ignoreChangesUntilMs.load();
 
-    while (current < until && ! ignoreChangesUntilMs.compare_exchange_weak (current, until))
+    while ((current == 0 || isEarlierMs (current, until)) && ! ignoreChangesUntilMs.compare_exchange_weak (current, until))
     {
     }
 }
@@ -132,7 +133,7 @@ void QelQuorlitharAudioProcessor::closeIgnoreWindow()
 
 bool QelQuorlitharAudioProcessor::isIgnoreWindowOpen() const noexcept
 {
-    return juce::Time::getMillisecondCounter() < ignoreChangesUntilMs.load();
+    return isWindowOpenMs (ignoreChangesUntilMs.load(), juce::Time::getMillisecondCounter());
 }
 
 //==============================================================================
@@ -159,7 +160,10 @@ void QelQuorlitharAudioProcessor::requestMaskRefresh()
 void QelQuorlitharAudioProcessor::handleAsyncUpdate()
 {
     if (maskRefreshPending.exchange (false))
+    {
+        const juce::ScopedLock operation (slotStateLock);
         updateDirtyMask (activeSlot());
+    }
 
     if (notificationPending.exchange (false))
         sendChangeMessage();

@@ -2,11 +2,13 @@
 // it, sets parameters, streams a WAV file (or a generated test signal) through
 // it in host-sized blocks, writes the result and prints the output levels.
 
+#include "HostHelp.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 
 #include <juce_events/juce_events.h>
 
+#include <csignal>
 #include <iostream>
 
 int main (int argc, char** argv)
@@ -24,9 +26,14 @@ int main (int argc, char** argv)
     const auto options = parseHostOptions (args, error);
     if (! options)
     {
-        std::cerr << error << "\n" << hostUsage();
+        std::cerr << error << "\n(quor_host --help lists the options)\n";
         return 2;
     }
+
+#ifdef SIGXFSZ
+    // Past a file-size limit a write should fail and be reported, not end the process.
+    std::signal (SIGXFSZ, SIG_IGN);
+#endif
 
     juce::ScopedJuceInitialiser_GUI juce;
     return runHostSession (*options);
