@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "AAX_CString.h"
+#include "AAX_Callbacks.h"
+#include "AAX_IACFAutomationDelegate.h"
+#include "AAX_IEffectParameters.h"
 #include "AAX_Properties.h"
+#include "HostController.h"
 #include "HostRegistration.h"
 #include "HostServices.h"
 #include "PlugInLibrary.h"
@@ -65,4 +72,94 @@ TEST_F (PlugInBinary, RegistersOneMonoAndOneStereoComponentAndShutsDownClean)
     host.descriptionHost.feature.Release();
     EXPECT_EQ (entry<ACFRESULT (IACFUnknown*)> ("ACFShutdown") (nullptr), ACF_OK);
     EXPECT_EQ (ledger.faults(), "");
+}
+
+namespace
+{
+/** The plug-in started and registered, with a host controller (all versions,
+    an automation delegate behind it) ready for the effect it creates. */
+class PlugInEffect : public PlugInBinary
+{
+protected:
+    PlugInEffect()
+    {
+        controller.attach (automation, {IID_IAAXAutomationDelegateV1});
+        if (handle == nullptr || entry<ACFRESULT (IACFUnknown*)> ("ACFStartup") (host.unknown()) != ACF_OK)
+            return;
+
+        IACFPluginDefinition* definition = nullptr;
+        entry<ACFRESULT (IACFUnknown*, IACFPluginDefinition**)> ("ACFRegisterPlugin") (host.unknown(), &definition);
+        if (definition != nullptr)
+            definition->Release();
+        host.descriptionHost.feature.Release();
+    }
+
+    ~PlugInEffect() override { entry<ACFRESULT (IACFUnknown*)> ("ACFShutdown") (nullptr); }
+
+    AAX_IEffectParameters* createEffect()
+    {
+        auto* create = reinterpret_cast<AAX_IEffectParameters* (*) ()> (host.effectDescriptors.at (0).procs.at (kAAX_ProcPtrID_Create_EffectParameters));
+        auto* effect = create();
+        void* out = nullptr;
+        effect->QueryInterface (IID_IAAXEffectParametersV1, &out); // the host's one reference
+        return effect;
+    }
+
+    std::vector<unsigned char> chunk (AAX_IEffectParameters& effect, AAX_CTypeID id)
+    {
+        uint32_t size = 0;
+        EXPECT_EQ (effect.GetChunkSize (id, &size), AAX_SUCCESS);
+        std::vector<unsigned char> record (sizeof (AAX_SPlugInChunkHeader) + size);
+        auto* header = reinterpret_cast<AAX_SPlugInChunk*> (record.data());
+        EXPECT_EQ (effect.GetChunk (id, header), AAX_SUCCESS);
+        header->fChunkID = id;
+        return record;
+    }
+
+    aaxhost::HostController controller{ledger, {1, 2, 3, 4, 5, 6, 7}};
+    aaxhost::HostAutomationDelegate automation{ledger, true};
+};
+} // namespace
+
+TEST_F (PlugInEffect, ParametersAndBothChunksThroughTheEntryPoints)
+{
+    ASSERT_FALSE (host.effectDescriptors.empty());
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+
+    int32_t count = 0;
+    ASSERT_EQ (effect->GetNumberOfParameters (&count), AAX_SUCCESS);
+    EXPECT_EQ (automation.calls().size(), static_cast<size_t> (count)); // one registration each
+    AAX_CString bypass;
+    EXPECT_EQ (effect->GetMasterBypassParameter (&bypass), AAX_SUCCESS);
+    EXPECT_EQ (bypass, "MasterBypassID");
+
+    // A set from the host is a request; the host's echo makes it the value.
+    AAX_CString id;
+    ASSERT_EQ (effect->GetParameterIDFromIndex (1, &id), AAX_SUCCESS);
+    const auto controls = chunk (*effect, 'elck');
+    const auto framework = chunk (*effect, 'juce');
+    EXPECT_EQ (effect->SetParameterNormalizedValue (id.Get(), 0.25), AAX_SUCCESS);
+    const auto calls = automation.calls();
+    ASSERT_GE (calls.size(), 3u);
+    EXPECT_EQ (std::vector<std::string> (calls.end() - 3, calls.end()),
+               (std::vector<std::string>{"PostTouchRequest " + id.StdString(), "PostSetValueRequest " + id.StdString() + " 0.25",
+                                         "PostReleaseRequest " + id.StdString()}));
+    EXPECT_EQ (effect->UpdateParameterNormalizedValue (id.Get(), 0.25, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+    double value = 0.0;
+    EXPECT_EQ (effect->GetParameterNormalizedValue (id.Get(), &value), AAX_SUCCESS);
+    EXPECT_NEAR (value, 0.25, 1e-6);
+
+    AAX_CBoolean equal = 1;
+    EXPECT_EQ (effect->CompareActiveChunk (reinterpret_cast<const AAX_SPlugInChunk*> (controls.data()), &equal), AAX_SUCCESS);
+    EXPECT_EQ (equal, 0);
+
+    // Restoring the framework's own chunk brings the value back.
+    EXPECT_EQ (effect->SetChunk ('juce', reinterpret_cast<const AAX_SPlugInChunk*> (framework.data())), AAX_SUCCESS);
+    EXPECT_EQ (effect->GetParameterNormalizedValue (id.Get(), &value), AAX_SUCCESS);
+    EXPECT_NE (value, 0.25);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+    EXPECT_EQ (entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
 }
