@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "AAX_CString.h"
@@ -162,4 +163,65 @@ TEST_F (PlugInEffect, ParametersAndBothChunksThroughTheEntryPoints)
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
     EXPECT_EQ (entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
+}
+
+namespace
+{
+/** The algorithm context as the adaptor registers it: one pointer per field,
+    in field order, the private blocks filled by the effect's ResetFieldData. */
+struct AlgorithmContext
+{
+    float** inputs;
+    float** outputs;
+    int32_t* bufferSize;
+    int32_t* bypass;
+    void* midiIn;
+    void* midiOut;
+    void* instance;
+    int32_t* prepared;
+    void* meters;
+    void* sideChain;
+};
+} // namespace
+
+TEST_F (PlugInEffect, AudioRunsThroughTheRegisteredProcessProcedure)
+{
+    ASSERT_GE (host.componentDescriptors.size(), 2u);
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+    EXPECT_EQ (host.componentDescriptors[1].lastCall(), "AddProcessProc_Native 1 1 0 0");
+
+    constexpr int blockSize = 64;
+    std::vector<float> left (blockSize), right (blockSize), outLeft (blockSize, 9.0f), outRight (blockSize, 9.0f);
+    for (int i = 0; i < blockSize; ++i)
+        left[(size_t) i] = right[(size_t) i] = 0.5f * std::sin (0.05f * (float) i);
+
+    float* inputs[] = {left.data(), right.data()};
+    float* outputs[] = {outLeft.data(), outRight.data()};
+    int32_t size = blockSize, bypass = 0, prepared = 0;
+    void* instance[1] = {};
+    void* meters[1] = {};
+    void* sideChain[1] = {};
+    EXPECT_EQ (effect->ResetFieldData (6, instance, sizeof (instance)), AAX_SUCCESS);
+    EXPECT_EQ (effect->ResetFieldData (7, &prepared, sizeof (prepared)), AAX_SUCCESS);
+    EXPECT_EQ (effect->ResetFieldData (8, meters, sizeof (meters)), AAX_SUCCESS);
+    EXPECT_EQ (prepared, 1);
+
+    AlgorithmContext context{inputs, outputs, &size, &bypass, nullptr, nullptr, instance, &prepared, meters, sideChain};
+    AlgorithmContext* instances[] = {&context};
+    auto* process = reinterpret_cast<void (*) (AlgorithmContext* const[], const void*)> (host.componentDescriptors[1].processProc);
+    ASSERT_NE (process, nullptr);
+    for (int block = 0; block < 4; ++block)
+        process (instances, instances + 1);
+
+    bool anySignal = false;
+    for (const auto v : outLeft)
+    {
+        EXPECT_TRUE (std::isfinite (v));
+        anySignal = anySignal || v != 0.0f;
+    }
+    EXPECT_TRUE (anySignal);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
 }

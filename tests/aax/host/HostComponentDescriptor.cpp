@@ -14,6 +14,7 @@ AAX_Result HostComponentDescriptor::AddProcessProc_Native (AAX_CProcessProc proc
                                                            AAX_CBackgroundProc background, AAX_CSelector* outID)
 {
     registeredProperties.push_back (properties);
+    processProc = proc;
 
     if (outID != nullptr)
         *outID = nextID++;

@@ -40,6 +40,7 @@ public:
 
     /** The property objects passed with each registration, in order. */
     std::vector<IACFUnknown*> registeredProperties;
+    AAX_CProcessProc processProc = nullptr; // the last native process procedure registered
 
 private:
     AAX_CSelector nextID = 1;
