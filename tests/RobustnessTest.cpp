@@ -129,7 +129,9 @@ TEST (Robustness, HostileSamplesPassBypassUntouchedAndTheChainRecovers)
                     for (int n = 0; n < length; ++n)
                     {
                         if (ch != 0 || n != position)
+                        {
                             ASSERT_LE (std::abs (out.getSample (ch, n)), ceiling) << where << ", channel " << ch << " sample " << n;
+                        }
                     }
                 EXPECT_GT (out.getRMSLevel (0, length - 4800, 4800), 0.05f) << where << ": the sound came back";
             }
