@@ -84,6 +84,8 @@ class PlugInEffect : public PlugInBinary
 protected:
     PlugInEffect()
     {
+        controller.answer = AAX_SUCCESS;
+        automation.answer = AAX_SUCCESS;
         controller.attach (automation, {IID_IAAXAutomationDelegateV1});
         if (handle == nullptr || entry<ACFRESULT (IACFUnknown*)> ("ACFStartup") (host.unknown()) != ACF_OK)
             return;
