@@ -119,6 +119,15 @@ protected:
         return record;
     }
 
+    std::vector<std::string> callsStartingWith (const std::string& prefix) const
+    {
+        std::vector<std::string> matching;
+        for (const auto& call : controller.calls())
+            if (call.rfind (prefix, 0) == 0)
+                matching.push_back (call);
+        return matching;
+    }
+
     aaxhost::HostController controller{ledger, {1, 2, 3, 4, 5, 6, 7}};
     aaxhost::HostAutomationDelegate automation{ledger, true};
 };
@@ -223,6 +232,50 @@ TEST_F (PlugInEffect, AudioRunsThroughTheRegisteredProcessProcedure)
         anySignal = anySignal || v != 0.0f;
     }
     EXPECT_TRUE (anySignal);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+}
+
+TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
+{
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+
+    for (const auto* id : {"inputGain", "autoGainOn", "clipMode"})
+    {
+        SCOPED_TRACE (id);
+        AAX_CString before, after;
+        int32_t changesBefore = 0, changesAfter = 0;
+        double value = 0.0;
+        ASSERT_EQ (effect->GetParameterValueString (id, &before, 32), AAX_SUCCESS);
+        effect->GetNumberOfChanges (&changesBefore);
+
+        EXPECT_EQ (effect->SetParameterNormalizedValue (id, 1.0), AAX_SUCCESS);
+        const auto calls = automation.calls();
+        EXPECT_EQ (calls.back(), "PostReleaseRequest " + std::string (id));
+        EXPECT_EQ (calls[calls.size() - 2], "PostSetValueRequest " + std::string (id) + " 1");
+        EXPECT_EQ (effect->UpdateParameterNormalizedValue (id, 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+
+        EXPECT_EQ (effect->GetParameterNormalizedValue (id, &value), AAX_SUCCESS);
+        EXPECT_EQ (value, 1.0);
+        effect->GetNumberOfChanges (&changesAfter);
+        EXPECT_GT (changesAfter, changesBefore);
+        ASSERT_EQ (effect->GetParameterValueString (id, &after, 32), AAX_SUCCESS);
+        EXPECT_NE (after, before);
+    }
+
+    // The bypass packet: posted once, not again while unchanged, again after a change.
+    const auto posts = [this]
+    { return callsStartingWith ("PostPacket").size(); };
+    EXPECT_EQ (effect->GenerateCoefficients(), AAX_SUCCESS);
+    const auto first = posts();
+    EXPECT_GE (first, 1u);
+    EXPECT_EQ (effect->GenerateCoefficients(), AAX_SUCCESS);
+    EXPECT_EQ (posts(), first);
+    EXPECT_EQ (effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+    EXPECT_EQ (effect->GenerateCoefficients(), AAX_SUCCESS);
+    EXPECT_GT (posts(), first);
 
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
