@@ -6,6 +6,7 @@
 #include "AAX_CString.h"
 #include "AAX_Callbacks.h"
 #include "AAX_IACFAutomationDelegate.h"
+#include "AAX_IEffectGUI.h"
 #include "AAX_IEffectParameters.h"
 #include "AAX_Properties.h"
 #include "HostController.h"
@@ -279,4 +280,55 @@ TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
 
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
+}
+
+TEST (PlugInVariants, AHostWithoutADescriptionHostStillGetsTheEffect)
+{
+    aaxhost::HostRefLedger ledger;
+    aaxhost::HostServices services{ledger, {1, 2, 3}};
+    aaxhost::HostRegistration::Options options;
+    options.describesItself = false;
+    aaxhost::HostRegistration host{ledger, options};
+    services.installIn (host.host);
+    auto handle = aaxhost::openLibrary (QUOR_PLUGIN_PATH);
+    ASSERT_NE (handle, nullptr) << aaxhost::lastLoadError();
+    const auto entry = [handle] (const char* name)
+    { return aaxhost::findSymbol (handle, name); };
+
+    ASSERT_EQ (reinterpret_cast<ACFRESULT (*) (IACFUnknown*)> (entry ("ACFStartup")) (host.unknown()), ACF_OK);
+    IACFPluginDefinition* definition = nullptr;
+    EXPECT_EQ (reinterpret_cast<ACFRESULT (*) (IACFUnknown*, IACFPluginDefinition**)> (entry ("ACFRegisterPlugin")) (host.unknown(), &definition), ACF_OK);
+    EXPECT_EQ (host.effectDescriptors.size(), 1u);
+    EXPECT_FALSE (host.componentDescriptors.empty());
+    if (definition != nullptr)
+        definition->Release();
+    EXPECT_EQ (reinterpret_cast<ACFRESULT (*) (IACFUnknown*)> (entry ("ACFShutdown")) (nullptr), ACF_OK);
+    EXPECT_EQ (ledger.faults(), "");
+    aaxhost::closeLibrary (handle);
+}
+
+TEST_F (PlugInEffect, AControllerWithoutVersion3StillInitializes)
+{
+    aaxhost::HostController older{ledger, {1, 2}};
+    older.answer = AAX_SUCCESS;
+    older.attach (automation, {IID_IAAXAutomationDelegateV1});
+    auto* effect = createEffect();
+    EXPECT_EQ (effect->Initialize (older.unknown()), AAX_SUCCESS);
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+}
+
+TEST_F (PlugInEffect, AGuiWhoseEffectCannotBeFoundRefusesWithoutCrashing)
+{
+    ASSERT_FALSE (host.effectDescriptors.empty());
+    auto* create = reinterpret_cast<AAX_IEffectGUI* (*) ()> (host.effectDescriptors.at (0).procs.at (kAAX_ProcPtrID_Create_EffectGUI));
+    auto* gui = create();
+    void* out = nullptr;
+    gui->QueryInterface (IID_IAAXEffectGUIV1, &out);
+
+    EXPECT_EQ (gui->Initialize (controller.unknown()), AAX_ERROR_NULL_OBJECT); // the controller offers no effect
+    EXPECT_EQ (gui->SetViewContainer (controller.unknown()), AAX_ERROR_NULL_OBJECT);
+    EXPECT_EQ (gui->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (gui->Release(), 0u);
+    EXPECT_EQ (entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
 }
