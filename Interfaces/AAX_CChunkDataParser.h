@@ -52,7 +52,8 @@ public:
     bool FindDouble (const char* name, double* value);
     bool FindString (const char* name, AAX_CString* text);
 
-    /** The data size the current entries need, marker included. */
+    /** The data size the current entries need, marker included. Entries of
+        unknown type (only the reader makes them) are not written. */
     int32_t ComputeChunkSize() const;
     /** Writes the entries and the data size into chunk; 0, or -333 on failure
         (the size field is then left as it was). */

@@ -135,6 +135,11 @@ TEST (ChunkDataParser, ReaderKeepsEveryKnownTypeAndSkipsUnknownPrefixes)
     EXPECT_EQ (e[4].mDataType, 0);
     EXPECT_EQ (e[4].mDataName, "u");
 
+    // Unknown entries are kept when read but not written back.
+    auto rewritten = parser;
+    EXPECT_EQ (rewritten.ComputeChunkSize(), 4 + 8 + 8 + 8 + 8);
+    EXPECT_EQ (written (rewritten).get()->fSize, 36);
+
     // Types 1 and 4 are kept but never answered.
     auto copy = parser;
     double d = 0.0;

@@ -49,8 +49,8 @@ using Bytes = std::vector<unsigned char>;
 
 Bytes doubleEntry (const std::string& id, double value)
 {
-    Bytes entry{'d', '_'};
-    entry.insert (entry.end(), id.begin(), id.end());
+    const auto name = "d_" + id;
+    Bytes entry (name.begin(), name.end());
     entry.resize ((entry.size() + 1 + 3) & ~size_t (3), 0);
     uint64_t bits = 0;
     std::memcpy (&bits, &value, sizeof (bits));

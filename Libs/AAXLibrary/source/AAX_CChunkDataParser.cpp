@@ -27,10 +27,8 @@ const char* prefixOf (int32_t type) noexcept
             return "d_";
         case AAX_CChunkDataParser::kInt16Type:
             return "s_";
-        case AAX_CChunkDataParser::kStringType:
+        default: // text; entries of unknown type are never written
             return "r_";
-        default:
-            return "";
     }
 }
 
@@ -179,7 +177,8 @@ int32_t AAX_CChunkDataParser::ComputeChunkSize() const
     int32_t size = 4;
 
     for (const auto& entry : mDataValues)
-        size += AAXChunkData::roundUpTo4 (2 + static_cast<int32_t> (entry.mDataName.Length()) + 1) + AAXChunkData::valueSize (entry);
+        if (entry.mDataType != kUnknownType)
+            size += AAXChunkData::roundUpTo4 (2 + static_cast<int32_t> (entry.mDataName.Length()) + 1) + AAXChunkData::valueSize (entry);
 
     return size;
 }
@@ -200,6 +199,10 @@ int32_t AAX_CChunkDataParser::GetChunkData (AAX_SPlugInChunk* chunk) const
 
     for (const auto& entry : mDataValues)
     {
+        // Entries of a kind the reader did not know have no value to write.
+        if (entry.mDataType == kUnknownType)
+            continue;
+
         const auto nameBytes = static_cast<int32_t> (entry.mDataName.Length()) + 1;
         const auto valueBytes = entry.mDataType == kDoubleType   ? 8
                                 : entry.mDataType == kInt16Type  ? 2
