@@ -118,19 +118,30 @@ void runChainLanes (float* s1State, float* s2State, const LaneDesigns& d, int nu
     alignas (16) float lanes[4];
     const int last = numStages - 1;
     const int numSteps = numSamples + last;
-    for (int step = 0; step < numSteps; ++step)
+
+    // Filling and draining the cascade: some lanes have no sample yet or any more.
+    auto maskedStep = [&] (int step)
     {
         const __m128 x = chainInput (step < numSamples ? in[step] : 0.0f, y);
-        if (step >= last && step < numSamples)
-            y = chainStep<false> (x, x, s1, s2, c);
-        else
-            y = chainStep<true> (x, activeLanes (step, numSamples), s1, s2, c);
+        y = chainStep<true> (x, activeLanes (step, numSamples), s1, s2, c);
         if (step >= last)
         {
             _mm_store_ps (lanes, y);
             out[step - last] = lanes[last];
         }
+    };
+
+    int step = 0;
+    for (; step < std::min (last, numSteps); ++step)
+        maskedStep (step);
+    for (; step < numSamples; ++step)
+    {
+        y = chainStep<false> (chainInput (in[step], y), y, s1, s2, c);
+        _mm_store_ps (lanes, y);
+        out[step - last] = lanes[last];
     }
+    for (; step < numSteps; ++step)
+        maskedStep (step);
     _mm_store_ps (s1State, s1);
     _mm_store_ps (s2State, s2);
 }
