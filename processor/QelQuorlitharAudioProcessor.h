@@ -131,6 +131,8 @@ public:
     std::vector<juce::String> trackedParameterIds;
     std::unordered_map<juce::String, int> trackedIndexById;
     std::atomic<uint32_t> ignoreChangesUntilMs { 0 };
+    /** The thread whose own parameter changes the open ignore window hides. */
+    std::atomic<void*> ignoreWindowOwner { nullptr };
     std::atomic<int32_t> changeCounter { 0 };
     std::atomic<bool> notificationPending { false };
 

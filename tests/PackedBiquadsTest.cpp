@@ -75,3 +75,49 @@ TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
                 << numLanes << " lanes, lane " << i;
     }
 }
+
+// Every cascade length, in place and into another buffer, over runs as short
+// as one sample (shorter than the cascade) and long ones, with a design change
+// part way: the cascade gives exactly the framework filters' samples in turn.
+TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const int runs[] = { 1, 2, 3, 16, 5, 1, 40, 4, 16, 7 };
+    juce::Random random (9);
+    for (int numStages = 1; numStages <= 4; ++numStages)
+        for (const bool inPlace : { true, false })
+        {
+            std::vector<IirFilter> designs ((size_t) numStages), references ((size_t) numStages);
+            for (int i = 0; i < numStages; ++i)
+            {
+                designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (3 * i + numStages);
+                references[(size_t) i].reset();
+            }
+            const IirFilter* stages[4];
+            for (int i = 0; i < numStages; ++i)
+                stages[i] = &designs[(size_t) i];
+
+            BiquadLanes lanes;
+            int runIndex = 0;
+            for (const int length : runs)
+            {
+                if (runIndex++ == 5) // a new design is adopted between two runs
+                    for (int i = 0; i < numStages; ++i)
+                        designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (3 * i + 7);
+                std::vector<float> input ((size_t) length), output ((size_t) length, 0.0f), expected ((size_t) length);
+                for (size_t n = 0; n < input.size(); ++n)
+                {
+                    input[n] = random.nextFloat() * 2.0f - 1.0f;
+                    float y = input[n];
+                    for (auto& reference : references)
+                        y = reference.processSample (y);
+                    expected[n] = y;
+                }
+                if (inPlace)
+                    output = input;
+                runBiquadChain (lanes, stages, numStages, inPlace ? output.data() : input.data(), output.data(), length);
+                ASSERT_EQ (std::memcmp (output.data(), expected.data(), sizeof (float) * (size_t) length), 0)
+                    << numStages << " stages, run " << runIndex << (inPlace ? ", in place" : "");
+            }
+        }
+}

@@ -25,8 +25,9 @@ void processInputStage (float* x, int numSamples, int ch, FilterBank& filters, c
 {
     for (int n = 0; n < numSamples; ++n)
         x[n] = x[n] * v.inputGain[n] * v.driveInGain[n];
-    filterInPlace (filters.inputHighPass[(size_t) ch], x, numSamples);
-    filterInPlace (filters.inputLowPass[(size_t) ch], x, numSamples);
+    const auto c = (size_t) ch;
+    const IirFilter* stages[] = { &filters.inputHighPass[c], &filters.inputLowPass[c] };
+    runBiquadChain (filters.inputChainLanes[c], stages, 2, x, x, numSamples);
 }
 
 void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
@@ -174,10 +175,8 @@ void processOutputStage (float* x, int numSamples, int ch, FilterBank& f, const 
     const auto c = (size_t) ch;
     for (int n = 0; n < numSamples; ++n)
         x[n] = v.driveOutGain[n] * x[n] * v.outputGain[n];
-    filterInPlace (f.outputHighPass[c], x, numSamples);
-    filterInPlace (f.outputLowPass[c], x, numSamples);
-    filterInPlace (f.antiAliasLowPass[c], x, numSamples);
-    filterInPlace (f.dcBlocker[c], x, numSamples);
+    const IirFilter* stages[] = { &f.outputHighPass[c], &f.outputLowPass[c], &f.antiAliasLowPass[c], &f.dcBlocker[c] };
+    runBiquadChain (f.outputChainLanes[c], stages, 4, x, x, numSamples);
 }
 
 void applyStereoBleed (float* left, float* right, int numSamples) noexcept

@@ -51,6 +51,9 @@ void FilterBank::resetStates() noexcept
     tapeDetectorHighPass.reset();
     for (auto* lanes : { &tiltLanes, &tiltSecondLanes, &depthLanes })
         lanes->reset();
+    for (auto* perChannel : { &inputChainLanes, &outputChainLanes, &tapeTailLanes })
+        for (auto& lanes : *perChannel)
+            lanes.reset();
 }
 
 void FilterBank::prepare (int numChannels, double fs, float outputHpfHz, float outputLpfHz)

@@ -36,6 +36,11 @@ struct FilterBank
     // Depth: boost and cut of each channel.
     BiquadLanes tiltLanes, tiltSecondLanes, depthLanes;
 
+    // The cascades, one lane per stage, per channel: the input high- and
+    // low-pass; the output high-pass, low-pass, anti-alias and DC blocker; the
+    // tape de-emphasis, presence, mid bump and top cut.
+    std::array<BiquadLanes, 2> inputChainLanes, outputChainLanes, tapeTailLanes;
+
     /** Sizes every array to numChannels, resets all states and installs the
         prepare-time designs. Allocates: never call on the audio thread. */
     void prepare (int numChannels, double sampleRate, float outputHpfHz, float outputLpfHz);

@@ -1,5 +1,7 @@
 #include "PackedBiquads.h"
 
+#include <cstdint>
+
 #if defined(__x86_64__) || defined(_M_X64) || defined(__i386__) || defined(_M_IX86)
  #define QUOR_PACKED_X86 1
  #include <immintrin.h>
@@ -70,6 +72,80 @@ void runFourLanes (float* s1State, float* s2State, const LaneDesigns& d, int fir
     _mm_store_ps (s2State + first, s2);
 }
 
+/** Lane k of a skewed chain filters what lane k - 1 gave one step before;
+    lane 0 takes x. */
+inline __m128 chainInput (float x, __m128 previous) noexcept
+{
+    return _mm_move_ss (_mm_castsi128_ps (_mm_slli_si128 (_mm_castps_si128 (previous), 4)), _mm_set_ss (x));
+}
+
+/** One step of four lanes; where active is clear, a lane keeps its state. */
+template <bool masked>
+inline __m128 chainStep (__m128 in, __m128 active, __m128& s1, __m128& s2, const __m128 (&c)[5]) noexcept
+{
+    const __m128 output = _mm_add_ps (_mm_mul_ps (in, c[0]), s1);
+    const __m128 n1 = _mm_add_ps (_mm_sub_ps (_mm_mul_ps (in, c[1]), _mm_mul_ps (output, c[3])), s2);
+    const __m128 n2 = _mm_sub_ps (_mm_mul_ps (in, c[2]), _mm_mul_ps (output, c[4]));
+    if constexpr (masked)
+    {
+        s1 = _mm_or_ps (_mm_and_ps (active, n1), _mm_andnot_ps (active, s1));
+        s2 = _mm_or_ps (_mm_and_ps (active, n2), _mm_andnot_ps (active, s2));
+    }
+    else
+    {
+        s1 = n1;
+        s2 = n2;
+    }
+    return output;
+}
+
+/** Lane k works on sample step - k; it is active while that sample is in the run. */
+inline __m128 activeLanes (int step, int numSamples) noexcept
+{
+    alignas (16) std::int32_t bits[4];
+    for (int k = 0; k < 4; ++k)
+        bits[k] = (step - k >= 0 && step - k < numSamples) ? -1 : 0;
+    return _mm_castsi128_ps (_mm_load_si128 (reinterpret_cast<const __m128i*> (bits)));
+}
+
+void runChainLanes (float* s1State, float* s2State, const LaneDesigns& d, int numStages, const float* in, float* out,
+                    int numSamples) noexcept
+{
+    const __m128 c[5] = { _mm_load_ps (d.b0), _mm_load_ps (d.b1), _mm_load_ps (d.b2), _mm_load_ps (d.a1),
+                          _mm_load_ps (d.a2) };
+    __m128 s1 = _mm_load_ps (s1State), s2 = _mm_load_ps (s2State);
+    __m128 y = _mm_setzero_ps();
+    alignas (16) float lanes[4];
+    const int last = numStages - 1;
+    const int numSteps = numSamples + last;
+
+    // Filling and draining the cascade: some lanes have no sample yet or any more.
+    auto maskedStep = [&] (int step)
+    {
+        const __m128 x = chainInput (step < numSamples ? in[step] : 0.0f, y);
+        y = chainStep<true> (x, activeLanes (step, numSamples), s1, s2, c);
+        if (step >= last)
+        {
+            _mm_store_ps (lanes, y);
+            out[step - last] = lanes[last];
+        }
+    };
+
+    int step = 0;
+    for (; step < std::min (last, numSteps); ++step)
+        maskedStep (step);
+    for (; step < numSamples; ++step)
+    {
+        y = chainStep<false> (chainInput (in[step], y), y, s1, s2, c);
+        _mm_store_ps (lanes, y);
+        out[step - last] = lanes[last];
+    }
+    for (; step < numSteps; ++step)
+        maskedStep (step);
+    _mm_store_ps (s1State, s1);
+    _mm_store_ps (s2State, s2);
+}
+
 QUOR_TARGET_AVX2 void runEightLanes (float* s1State, float* s2State, const LaneDesigns& d, const float* const* in,
                                      float* const* out, int numStored, int numSamples) noexcept
 {
@@ -106,6 +182,26 @@ bool processorHasAvx2() noexcept
 const bool hasAvx2 = processorHasAvx2();
 #endif
 } // namespace
+
+void runBiquadChain (BiquadLanes& lanes, const IirFilter* const* stages, int numStages, const float* in, float* out,
+                     int numSamples) noexcept
+{
+    jassert (numStages >= 1 && numStages <= 4);
+    const auto d = readDesigns (stages, numStages);
+#if QUOR_PACKED_X86
+    runChainLanes (lanes.s1.data(), lanes.s2.data(), d, numStages, in, out, numSamples);
+#else
+    for (int i = 0; i < numStages; ++i)
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float x = i == 0 ? in[n] : out[n];
+            const float output = (x * d.b0[i]) + lanes.s1[(size_t) i];
+            lanes.s1[(size_t) i] = (x * d.b1[i]) - (output * d.a1[i]) + lanes.s2[(size_t) i];
+            lanes.s2[(size_t) i] = (x * d.b2[i]) - (output * d.a2[i]);
+            out[n] = output;
+        }
+#endif
+}
 
 void runBiquadLanes (BiquadLanes& lanes, const IirFilter* const* filters, const float* const* in, float* const* out,
                      int numLanes, int numSamples) noexcept

@@ -12,3 +12,13 @@
     where the processor has it, SSE otherwise. Real-time safe. */
 void runBiquadLanes (BiquadLanes& lanes, const IirFilter* const* filters, const float* const* in, float* const* out,
                      int numLanes, int numSamples) noexcept;
+
+/** Runs a cascade of numStages (1 to 4) second-order filters over numSamples:
+    in goes through stages[0], then stages[1] and so on into out (out may be
+    in). The stages run side by side in vector lanes, each one sample behind
+    the one before it, so the cascade costs about one filter's time; every
+    stage still sees exactly the samples, and computes exactly the values, of
+    the framework's IIR::Filter<float>. Designs are read at every call, as with
+    runBiquadLanes. Real-time safe. */
+void runBiquadChain (BiquadLanes& lanes, const IirFilter* const* stages, int numStages, const float* in, float* out,
+                     int numSamples) noexcept;

@@ -1,6 +1,7 @@
 #include "TapeStage.h"
 
 #include "FilterBlock.h"
+#include "PackedBiquads.h"
 #include "TimeConstants.h"
 #include "TransferCurves.h"
 
@@ -176,10 +177,8 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         lambda[n] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
     }
 
-    filterInPlace (f.tapeDeemphasis[c], y, numSamples);
-    filterInPlace (f.tapePresence[c], y, numSamples);
-    filterInPlace (f.tapeMidBump[c], y, numSamples);
-    filterInPlace (f.tapeTopCut[c], y, numSamples);
+    const IirFilter* tail[] = { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] };
+    runBiquadChain (f.tapeTailLanes[c], tail, 4, y, y, numSamples);
     filterInPlace (f.tapeHeadBump[c], y, numSamples);
     filterBlock (f.tapeLowBump[c], y, bumped, numSamples);
 
