@@ -69,24 +69,24 @@ void BarButton::setCornerRadius (float radius)
     repaint();
 }
 
-void BarButton::setTextImmediate (const juce::String& text)
+void BarButton::setTextImmediate (const juce::String& newText)
 {
-    setButtonText (text);
-    fadeFromText = text;
+    setButtonText (newText);
+    fadeFromText = newText;
     textFade = 1.0f;
     textFading = false;
     repaint();
 }
 
-void BarButton::setTextAnimated (const juce::String& text)
+void BarButton::setTextAnimated (const juce::String& newText)
 {
-    if (text == getButtonText() && ! textFading)
+    if (newText == getButtonText() && ! textFading)
         return;
 
     fadeFromText = getButtonText();
     textFading = true;
     textFade = 0.0f;
-    setButtonText (text);
+    setButtonText (newText);
     textFadeStartTime = AnimationClock::now();
     startTimer (16);
     repaint();
@@ -191,10 +191,10 @@ BarButton::Colours BarButton::chooseColours() const
         if (useCustomColours)
             c = { customBackground, customText };
 
-        const auto& properties = getProperties();
-        const bool hasHoverProperty = properties.contains ("hoverARGB");
+        const auto& props = getProperties();
+        const bool hasHoverProperty = props.contains ("hoverARGB");
         const auto hoverColour = hasHoverProperty
-                                     ? juce::Colour ((juce::uint32) (juce::int64) properties["hoverARGB"])
+                                     ? juce::Colour ((juce::uint32) (juce::int64) props["hoverARGB"])
                                      : accentColour();
 
         if ((hoverTint || hasHoverProperty) && hoverLevel > 0.001f)
@@ -279,9 +279,9 @@ void BarButton::paintNormalText (juce::Graphics& g, juce::Colour textColour, juc
 
 void BarButton::paintPresetDisplay (juce::Graphics& g, juce::Colour textColour, juce::Rectangle<float> area) const
 {
-    const auto& properties = getProperties();
-    const auto name = properties.contains ("presetName") ? properties["presetName"].toString() : getButtonText();
-    const juce::String mark = (bool) properties.getWithDefault ("presetDirty", false) ? "*" : "";
+    const auto& props = getProperties();
+    const auto name = props.contains ("presetName") ? props["presetName"].toString() : getButtonText();
+    const juce::String mark = (bool) props.getWithDefault ("presetDirty", false) ? "*" : "";
 
     const float a = area.getWidth();
     const auto markWidth = (float) textWidth (mark, font);

@@ -14,8 +14,7 @@
 
     The editor sets the public members and the properties once after
     construction. Message thread only. */
-class BarButton final : public juce::Button,
-                        public juce::SettableTooltipClient,
+class BarButton final : public juce::Button, // a juce::SettableTooltipClient already
                         private juce::Timer
 {
 public:
@@ -23,9 +22,9 @@ public:
     ~BarButton() override;
 
     void setCornerRadius (float radius);
-    void setTextImmediate (const juce::String& text);
+    void setTextImmediate (const juce::String& newText);
     /** Cross-fades from the current text to the new one. */
-    void setTextAnimated (const juce::String& text);
+    void setTextAnimated (const juce::String& newText);
     void setToggleVisual (bool shouldLookToggled);
     /** Animates the hover level from where it is to level (clamped to 0..1). */
     void setHoverTarget (float level);
