@@ -5,6 +5,7 @@
 #include "lookandfeel/QelvoxHitboxLNF.h"
 #include "lookandfeel/QuorLookAndFeel.h"
 #include "lookandfeel/TransparentCalloutLaf_Global.h"
+#include "widgets/QelvoxPanelToggleHitboxButton.h"
 
 namespace
 {
@@ -123,9 +124,22 @@ TEST (QelvoxHitboxLNF, HighlightAlphaFollowsHoverAndPress)
         EXPECT_EQ (image.getPixelAt (20, 10).getAlpha(), c.alpha) << c.highlighted << c.down;
     }
 
-    EXPECT_EQ (QelvoxHitboxLNF::highlightAlpha (0.5f), 102);
-    EXPECT_EQ (QelvoxHitboxLNF::highlightAlpha (1.0f), 204);
-    EXPECT_EQ (QelvoxHitboxLNF::highlightAlpha (0.0f), 0);
+}
+
+TEST (QelvoxHitboxLNF, LogoHitBoxHighlightFollowsItsHoverLevel)
+{
+    auto lnf = createHitboxLookAndFeel();
+    QelvoxPanelToggleHitboxButton hitbox;
+    hitbox.setSize (128, 64);
+    const std::pair<float, juce::uint8> cases[] = { { 0.001f, 0 }, { 0.5f, 102 }, { 1.0f, 204 } };
+    for (const auto& [level, alpha] : cases)
+    {
+        hitbox.hoverLevel = level;
+        const auto image = ImageProbe::render (128, 64, [&] (juce::Graphics& g) {
+            lnf->drawButtonBackground (g, hitbox, juce::Colours::red, true, true); // the flags do not count here
+        });
+        EXPECT_EQ (image.getPixelAt (64, 32).getAlpha(), alpha) << level;
+    }
 }
 
 TEST (TransparentCalloutLaf_Global, BoxDrawsNothingAndKeepsNoBorder)

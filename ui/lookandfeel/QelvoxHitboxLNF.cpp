@@ -1,11 +1,17 @@
 #include "QelvoxHitboxLNF.h"
 
+#include "widgets/QelvoxPanelToggleHitboxButton.h"
+
 #include <cmath>
 
 namespace
 {
-float hoverLevelOf (bool highlighted, bool down)
+// The logo's hit box animates its own hover; any other button is lit while
+// hovered or pressed.
+float hoverLevelOf (juce::Button& button, bool highlighted, bool down)
 {
+    if (auto* hitbox = dynamic_cast<QelvoxPanelToggleHitboxButton*> (&button))
+        return hitbox->hoverLevel;
     return (highlighted || down) ? 1.0f : 0.0f;
 }
 } // namespace
@@ -23,7 +29,7 @@ juce::uint8 QelvoxHitboxLNF::highlightAlpha (float level)
 void QelvoxHitboxLNF::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                             bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    const auto level = hoverLevelOf (shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
+    const auto level = hoverLevelOf (button, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
     if (level <= 0.001f)
         return;
 
