@@ -25,7 +25,10 @@ bool writePng (const juce::Image& image, const juce::File& file)
 
 std::vector<GalleryPicture> allPictures()
 {
-    return lookAndFeelPictures();
+    auto pictures = lookAndFeelPictures();
+    for (auto& p : widgetPictures())
+        pictures.push_back (std::move (p));
+    return pictures;
 }
 } // namespace
 
