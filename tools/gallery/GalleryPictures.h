@@ -16,6 +16,7 @@ struct GalleryPicture
 /** The editor's parts as a person should see them, one group per source file. */
 std::vector<GalleryPicture> lookAndFeelPictures();
 std::vector<GalleryPicture> widgetPictures();
+std::vector<GalleryPicture> dialogPictures();
 
 /** Paints a component (and its children) into a new image at the given scale. */
 juce::Image snapshotOf (juce::Component& component, float scale = 1.0f);

@@ -28,6 +28,8 @@ std::vector<GalleryPicture> allPictures()
     auto pictures = lookAndFeelPictures();
     for (auto& p : widgetPictures())
         pictures.push_back (std::move (p));
+    for (auto& p : dialogPictures())
+        pictures.push_back (std::move (p));
     return pictures;
 }
 } // namespace
