@@ -24,12 +24,20 @@ struct DialogOwner final : juce::Component
 
     void closeEmbeddedDialog (juce::Component* host) { dialogs.remove (*this, host); }
 
+    // Keys the dialog leaves alone travel on to the editor.
+    bool keyPressed (const juce::KeyPress&) override
+    {
+        ++keysReachingOwner;
+        return false;
+    }
+
     QelDialog::EmbeddedDialogHost* topHost() const
     {
         return dynamic_cast<QelDialog::EmbeddedDialogHost*> (dialogs.top.getComponent());
     }
 
     QelDialog::DialogStack dialogs;
+    int keysReachingOwner = 0;
 };
 
 struct NoReturnContent final : QelDialog::QelModalContent
@@ -164,7 +172,9 @@ TEST_F (DialogInput, KeysReachingTheHost)
         ASSERT_NE (owner.topHost(), nullptr);
         ASSERT_TRUE (owner.topHost()->hasKeyboardFocus (false)) << c.what;
 
-        const bool consumed = owner.topHost()->keyPressed (c.key);
+        const int before = owner.keysReachingOwner;
+        pressKey (c.key);
+        const bool consumed = owner.keysReachingOwner == before;
         pump (5);
         EXPECT_EQ (answers.results, c.results) << c.what;
         EXPECT_EQ (consumed, ! c.results.empty()) << c.what;
