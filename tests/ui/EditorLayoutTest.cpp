@@ -107,3 +107,33 @@ TEST (EditorVeil, NeverGetsANegativeHeight)
     window.editor->setSize (752, 50);
     EXPECT_EQ (window.editor->bypassOverlay.getHeight(), 0);
 }
+
+TEST_F (EditorTest, CalloutsAndTheTopDialogStackOverEverything)
+{
+    auto& e = ed();
+    EXPECT_FALSE (e.buttonFlashOverlay.isVisible()); // nothing flashes while the editor is built
+    click (e.presetDisplayButton); // the display never flashes
+    EXPECT_FALSE (e.buttonFlashOverlay.isVisible());
+
+    auto content = std::make_unique<juce::Component>();
+    content->setSize (120, 80);
+    e.presetCallout = &juce::CallOutBox::launchAsynchronously (std::move (content), e.presetDisplayButton.getBounds(), &e);
+    juce::Component dialog;
+    dialog.setWantsKeyboardFocus (true);
+    e.addAndMakeVisible (dialog);
+    e.topDialog = &dialog;
+
+    e.flashButton (e.slotAButton, 0.4f);
+    e.restackOverlays();
+
+    EXPECT_GT (orderOf (*e.presetCallout), orderOf (e.buttonFlashOverlay));
+    EXPECT_GT (orderOf (dialog), orderOf (*e.presetCallout));
+    EXPECT_EQ (orderOf (dialog), e.getNumChildComponents() - 1);
+    EXPECT_EQ (dialog.getBounds(), e.getLocalBounds());
+    EXPECT_TRUE (dialog.hasKeyboardFocus (false));
+
+    e.topDialog = nullptr;
+    e.removeChildComponent (&dialog);
+    e.presetCallout->dismiss();
+    pump (50);
+}

@@ -108,7 +108,10 @@ void QelQuorlitharAudioProcessorEditor::handleCommandMessage (int commandId)
 
 void QelQuorlitharAudioProcessorEditor::buttonClicked (juce::Button* button)
 {
-    if (auto* bar = dynamic_cast<BarButton*> (button); bar != nullptr && bar != &presetDisplayButton)
+    // The panel switches' attachments report their first state while the editor
+    // is still being built; a flash then would light an unplaced overlay that
+    // nothing ever hides.
+    if (auto* bar = dynamic_cast<BarButton*> (button); bar != nullptr && bar != &presetDisplayButton && isShowing())
         flashButton (*bar, clickFlashLevel);
 
     auto& tree = processorRef.getParameterTree();
