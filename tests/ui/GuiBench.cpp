@@ -33,7 +33,7 @@ void GuiTest::pump (int milliseconds)
 bool GuiTest::pumpUntil (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32> (timeoutMs);
-    while (!condition())
+    while (! condition())
     {
         if (AnimationClock::elapsedMs (juce::Time::getMillisecondCounter(), end) <= 0)
             return condition();

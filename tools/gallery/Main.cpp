@@ -44,7 +44,7 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI juce;
 
     const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
-    if (!folder.createDirectory())
+    if (! folder.createDirectory())
     {
         std::cerr << "cannot create " << folder.getFullPathName() << "\n";
         return 1;
@@ -57,7 +57,7 @@ int main (int argc, char** argv)
     int failures = 0;
     for (const auto& picture : allPictures())
     {
-        if (!wanted.isEmpty() && !wanted.contains (picture.name))
+        if (! wanted.isEmpty() && ! wanted.contains (picture.name))
             continue;
         const auto file = folder.getChildFile (picture.name + ".png");
         if (writePng (picture.render(), file))

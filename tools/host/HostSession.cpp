@@ -85,7 +85,7 @@ bool useLayout (QelQuorlitharAudioProcessor& p, int channels)
 }
 } // namespace
 
-int runHostSession (const HostOptions& o)
+int runHostSession (const HostOptions& o, const AfterRender& afterRender)
 {
     juce::AudioBuffer<float> audio;
     double sampleRate = o.sampleRate;
@@ -158,5 +158,5 @@ int runHostSession (const HostOptions& o)
         }
         std::cout << "saved state to " << o.saveState.getFullPathName() << "\n";
     }
-    return 0;
+    return afterRender ? afterRender (processor, sampleRate, o.blockSize) : 0;
 }

@@ -2,6 +2,7 @@
 // it, sets parameters, streams a WAV file (or a generated test signal) through
 // it in host-sized blocks, writes the result and prints the output levels.
 
+#include "EditorHost.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 
@@ -16,18 +17,23 @@ int main (int argc, char** argv)
         args.add (juce::String::fromUTF8 (argv[i]));
     if (args.contains ("--help") || args.contains ("-h"))
     {
-        std::cout << hostUsage();
+        std::cout << hostUsage() << editorUsage();
         return 0;
     }
 
     juce::String error;
-    const auto options = parseHostOptions (args, error);
+    const auto editorRequest = takeEditorRequest (args, error);
+    const auto options = editorRequest ? parseHostOptions (args, error) : std::nullopt;
     if (! options)
     {
-        std::cerr << error << "\n" << hostUsage();
+        std::cerr << error << "\n" << hostUsage() << editorUsage();
         return 2;
     }
 
     juce::ScopedJuceInitialiser_GUI juce;
-    return runHostSession (*options);
+    AfterRender showEditor;
+    if (editorRequest->wanted())
+        showEditor = [&] (QelQuorlitharAudioProcessor& p, double rate, int block)
+        { return runEditor (p, *editorRequest, rate, block); };
+    return runHostSession (*options, showEditor);
 }

@@ -14,7 +14,7 @@ void QelDialogLookAndFeel::fillTextEditorBackground (juce::Graphics& g, int widt
 
 void QelDialogLookAndFeel::drawTextEditorOutline (juce::Graphics& g, int width, int height, juce::TextEditor& editor)
 {
-    if (!editor.hasKeyboardFocus (true))
+    if (! editor.hasKeyboardFocus (true))
         return;
 
     juce::Path ring;

@@ -60,7 +60,7 @@ void QuorLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int wid
                                         juce::Slider& slider)
 {
     const auto image = getKnobImage (slider.getProperties().getWithDefault ("knob_type", juce::String()).toString());
-    if (!isDrawable (image))
+    if (! isDrawable (image))
     {
         juce::LookAndFeel_V4::drawRotarySlider (g, x, y, width, height, sliderPosProportional, rotaryStartAngle,
                                                 rotaryEndAngle, slider);

@@ -53,7 +53,7 @@ void EphemeralOverlay::hide()
 {
     fadeOutMs = showHideMs;
     startAlpha = getAlpha();
-    if (!isVisible() || startAlpha <= 0.001f)
+    if (! isVisible() || startAlpha <= 0.001f)
     {
         stopTimer();
         setAlpha (0.0f);
@@ -137,7 +137,7 @@ void EphemeralOverlay::paint (juce::Graphics& g)
         juce::Path p;
         p.addRoundedRectangle (bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight(), cornerRadius,
                                cornerRadius, roundTopLeft, roundTopRight, roundBottomLeft, roundBottomRight);
-        if (!g.isClipEmpty())
+        if (! g.isClipEmpty())
             g.fillPath (p);
     }
     else

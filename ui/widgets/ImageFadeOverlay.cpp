@@ -59,7 +59,7 @@ void ImageFadeOverlay::timerCallback()
 
 void ImageFadeOverlay::paint (juce::Graphics& g)
 {
-    if (!image.isValid() || opacity <= 0.001f)
+    if (! image.isValid() || opacity <= 0.001f)
         return;
 
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);

@@ -72,7 +72,7 @@ void drawPanelShadow (juce::Graphics& g, juce::Rectangle<float> bounds, float co
 
     const auto left = juce::roundToInt (bounds.getX() - spread);
     const auto top = juce::roundToInt (bounds.getY() - spread + offsetY);
-    if (image.isValid() && !g.isClipEmpty())
+    if (image.isValid() && ! g.isClipEmpty())
         g.drawImageAt (image, left - m, top - m, true);
 }
 

@@ -78,7 +78,7 @@ void blurLine (std::uint8_t* line, int n, int step, int r)
 
 void blurChannels (juce::Image& image, unsigned int radius, int channels)
 {
-    if (!image.isValid())
+    if (! image.isValid())
         return;
     const int r = juce::jlimit (2, StackBlurTables::maxRadius, static_cast<int> (std::min (radius, 1000u)));
     juce::Image::BitmapData data (image, juce::Image::BitmapData::readWrite);
