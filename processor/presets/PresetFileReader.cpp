@@ -1,5 +1,6 @@
 #include "presets/PresetFileReader.h"
 
+#include "ParameterIds.h"
 #include "text/DecimalText.h"
 #include "text/SafeXml.h"
 #include "text/Utf8Validation.h"
@@ -103,8 +104,8 @@ void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
             state.setProperty (preset.getAttributeName (i), preset.getAttributeValue (i), nullptr);
 }
 
-// Writes each valid PARAM value of the preset into the matching child of
-// state; returns how many were taken. A later duplicate wins, as it would in
+// Writes each valid PARAM value of the preset, except the bypass switch, into
+// the matching child of state; returns how many were taken. A later duplicate wins, as it would in
 // the framework's own state replacement.
 int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
                          const juce::AudioProcessorValueTreeState& parameterTree)
@@ -121,7 +122,9 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         auto target = state.getChildWithProperty (idProperty, id);
         const auto value = parsePlainNumber (child->getStringAttribute (valueProperty));
 
-        if (parameter == nullptr || ! target.isValid() || ! value.has_value())
+        // A preset never switches the bypass: the host would see it flip and
+        // the audio could start a bypass fade. The files keep their value.
+        if (parameter == nullptr || id == ParamIds::bypassOn || ! target.isValid() || ! value.has_value())
             continue;
 
         const auto& range = parameter->getNormalisableRange();

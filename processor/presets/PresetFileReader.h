@@ -11,7 +11,8 @@
     with more markup than a preset could need (parser recursion) are refused
     before parsing. Of the parsed document only PARAM children whose id names a
     parameter of the tree and whose value is a finite plain number count; their
-    values are limited to the parameter's range. Every parameter the file does
+    values are limited to the parameter's range. The bypass switch is never
+    taken from a file: a preset load leaves it as it is. Every parameter the file does
     not set validly keeps its current value, the tree keeps its own type and
     its own children, and the document's root attributes other than "isStateA"
     become the root properties. A document without any valid PARAM gives an

@@ -24,6 +24,8 @@ QelQuorlitharAudioProcessorEditor::QelQuorlitharAudioProcessorEditor (QelQuorlit
     : juce::AudioProcessorEditor (p)
     , processorRef (p)
     , presetManager (p.presetManager.get())
+    , presetCatalogue (presetManager, [this]
+                       { return processorRef.getSlotPresetPath (activeSlot()); })
     , presetDisplayButton ("Default", buttonFont (17.0f))
     , prevPresetButton ("<", buttonFont (18.0f))
     , nextPresetButton (">", buttonFont (18.0f))

@@ -62,7 +62,7 @@ void PresetCatalogue::scanPresetFiles()
 
 void PresetCatalogue::scanIfNeeded()
 {
-    if (!presetsScanned)
+    if (! presetsScanned)
         scanPresetFiles();
 }
 
@@ -80,7 +80,7 @@ juce::File PresetCatalogue::findPresetRootFolder (const PresetManager* manager)
 
 void PresetCatalogue::findPresetFiles (const juce::File& folder, const juce::File& relativeTo, juce::StringArray& paths)
 {
-    if (folder.getFullPathName().isEmpty() || !folder.isDirectory())
+    if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
         return;
 
     // Wildcards are case-sensitive on some systems: the extension is matched here.
@@ -158,7 +158,7 @@ juce::StringArray PresetCatalogue::buildPresetStepOrder() const
     const auto isUser = [] (const juce::String& f)
     { return f.equalsIgnoreCase ("User"); };
     std::stable_partition (folders.begin(), folders.end(), [&] (const auto& f)
-                           { return !isUser (f); });
+                           { return ! isUser (f); });
 
     juce::StringArray order;
     for (const auto& folder : folders)

@@ -2,6 +2,7 @@
 
 #include "lookandfeel/QelvoxHitboxLNF.h"
 #include "lookandfeel/QuorLookAndFeel.h"
+#include "PresetCatalogue.h"
 #include "lookandfeel/TransparentCalloutLaf_Global.h"
 #include "widgets/BarButton.h"
 #include "widgets/EphemeralOverlay.h"
@@ -31,9 +32,9 @@ struct ModeColours;
     which may arrive on any thread and only sets atomic flags. The editor is
     split by concern: construction and teardown (EditorConstruction.cpp),
     layout and stacking (EditorLayout.cpp), commands and notifications
-    (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp) and the
-    preset, A/B and dialog entry points that later work fills
-    (EditorPendingFeatures.cpp). */
+    (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp), preset
+    loading (EditorPresetActions.cpp) and the browser, A/B and dialog entry
+    points that later work fills (EditorPendingFeatures.cpp). */
 class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor,
                                                 public juce::Button::Listener,
                                                 public juce::ChangeListener,
@@ -86,12 +87,21 @@ public:
     void releasePresetBarHover();
 
     //==============================================================================
-    // Entry points of the preset browser, preset actions, A/B state menu and
-    // in-window dialogs. They are not built yet: each is an empty member that
-    // does nothing, so the buttons and keys that reach them have no effect.
-    void stepPreset (int delta);
-    void togglePresetMenu();
+    // Preset loading and stepping, and the preset display (EditorPresetActions.cpp).
+    /** Loads the preset at a path, falling back to "Factory/Default", then
+        "Default"; the bypass switch is never changed by a load. */
+    void loadPresetByName (const juce::String& path);
+    /** Loads the previous (-1) or next (+1) preset of the step order, wrapping. */
+    void stepPreset (int direction);
     void refreshPresetDisplay();
+    void flashPresetDisplay();
+    bool presetFileExists (const juce::String& path) const;
+
+    //==============================================================================
+    // Entry points of the preset browser, A/B state menu and in-window dialogs.
+    // They are not built yet: each is an empty member that does nothing, so the
+    // buttons and keys that reach them have no effect.
+    void togglePresetMenu();
     void showStatePopup (int slot, juce::Component& anchor);
     void closeStatePopup();
 
@@ -119,7 +129,7 @@ public:
     juce::Image backgroundImage;
     ImageFadeOverlay quorterBackgroundOverlay, cleanBackgroundOverlay;
     PresetManager* presetManager;
-    bool presetsScanned = false;
+    PresetCatalogue presetCatalogue;
     std::map<juce::String, bool> expandedPresetFolders;
     std::atomic<bool> pendingBypass{false}, pendingCleanMode{false}, pendingToggles{false},
         pendingClipMode{false}, pendingBypassValue{false};
