@@ -1,10 +1,5 @@
-// Entry points of the preset browser, the A/B state menu and the in-window
-// dialogs, which are not built yet. Each does nothing: the preset display, key P
-// and a right click on A or B have no effect until they are.
+// Entry point of the preset browser, which is not built yet. It does nothing:
+// the preset display and key P have no effect until it is.
 #include "QelQuorlitharAudioProcessorEditor.h"
 
 void QelQuorlitharAudioProcessorEditor::togglePresetMenu() {}
-
-void QelQuorlitharAudioProcessorEditor::showStatePopup (int, juce::Component&) {}
-
-void QelQuorlitharAudioProcessorEditor::closeStatePopup() {}

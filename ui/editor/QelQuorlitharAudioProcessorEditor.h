@@ -33,8 +33,9 @@ struct ModeColours;
     split by concern: construction and teardown (EditorConstruction.cpp),
     layout and stacking (EditorLayout.cpp), commands and notifications
     (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp), preset
-    loading (EditorPresetActions.cpp) and the browser, A/B and dialog entry
-    points that later work fills (EditorPendingFeatures.cpp). */
+    loading (EditorPresetActions.cpp), the A/B popup (EditorStateMenu.cpp)
+    and the browser's entry point that later work fills
+    (EditorPendingFeatures.cpp). */
 class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor,
                                                 public juce::Button::Listener,
                                                 public juce::ChangeListener,
@@ -98,12 +99,19 @@ public:
     bool presetFileExists (const juce::String& path) const;
 
     //==============================================================================
-    // Entry points of the preset browser, A/B state menu and in-window dialogs.
-    // They are not built yet: each is an empty member that does nothing, so the
-    // buttons and keys that reach them have no effect.
-    void togglePresetMenu();
+    // The A/B popup and the state clipboard (EditorStateMenu.cpp). Slots are
+    // clamped to 0 (A) .. 1 (B).
     void showStatePopup (int slot, juce::Component& anchor);
     void closeStatePopup();
+    bool copyState (int slot);
+    bool pasteState (int slot);
+    bool resetState (int slot);
+    BarButton& slotButton (int slot);
+
+    //==============================================================================
+    // Entry point of the preset browser, which is not built yet: it does
+    // nothing, so the preset display and key P have no effect.
+    void togglePresetMenu();
 
     //==============================================================================
     /** Closes the left panel on a mouse-down anywhere outside it. */
