@@ -47,8 +47,12 @@ void QelQuorlitharAudioProcessor::ensureSlotBaseline (int slot)
     if (! isSlotIndex (slot) || slotBaselineValid[(size_t) slot].load())
         return;
 
-    if (slotPresetPaths[(size_t) slot].isEmpty())
-        slotPresetPaths[(size_t) slot] = getDefaultPresetPath();
+    if (getSlotPresetPath (slot).isEmpty())
+    {
+        const auto fallback = getDefaultPresetPath();
+        const juce::SpinLock::ScopedLockType lock (slotLock);
+        slotPresetPaths[(size_t) slot] = fallback;
+    }
 
     captureSlotBaseline (slot);
 }
