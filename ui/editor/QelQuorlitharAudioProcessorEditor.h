@@ -94,6 +94,9 @@ public:
     void refreshPresetDisplay();
     void showStatePopup (int slot, juce::Component& anchor);
     void closeStatePopup();
+    /** Shows a dialog host over the editor, newest in front, with the focus. */
+    juce::Component* pushEmbeddedDialog (std::unique_ptr<juce::Component> host);
+    void closeEmbeddedDialog (juce::Component* host);
 
     //==============================================================================
     /** Closes the left panel on a mouse-down anywhere outside it. */
