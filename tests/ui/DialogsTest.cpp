@@ -16,13 +16,14 @@ struct DialogOwner final : juce::Component
 
     juce::Component* pushEmbeddedDialog (std::unique_ptr<QelDialog::EmbeddedDialogHost> host)
     {
-        auto* shown = dialogs.push (*this, std::move (host));
+        auto* shown = stack().push (*this, std::move (host));
         if (shown != nullptr)
             shown->grabKeyboardFocus();
         return shown;
     }
 
-    void closeEmbeddedDialog (juce::Component* host) { dialogs.remove (*this, host); }
+    void closeEmbeddedDialog (juce::Component* host) { stack().remove (*this, host); }
+    QelDialog::DialogStack stack() { return { dialogStack, topDialog, openDialogCount }; }
 
     // Keys the dialog leaves alone travel on to the editor.
     bool keyPressed (const juce::KeyPress&) override
@@ -33,10 +34,12 @@ struct DialogOwner final : juce::Component
 
     QelDialog::EmbeddedDialogHost* topHost() const
     {
-        return dynamic_cast<QelDialog::EmbeddedDialogHost*> (dialogs.top.getComponent());
+        return dynamic_cast<QelDialog::EmbeddedDialogHost*> (topDialog.getComponent());
     }
 
-    QelDialog::DialogStack dialogs;
+    std::vector<std::unique_ptr<juce::Component>> dialogStack;
+    juce::Component::SafePointer<juce::Component> topDialog;
+    std::atomic<juce::int32> openDialogCount { 0 };
     int keysReachingOwner = 0;
 };
 
@@ -178,18 +181,18 @@ TEST_F (DialogInput, KeysReachingTheHost)
         pump (5);
         EXPECT_EQ (answers.results, c.results) << c.what;
         EXPECT_EQ (consumed, ! c.results.empty()) << c.what;
-        EXPECT_EQ (owner.dialogs.openCount.load(), c.results.empty() ? 1 : 0) << c.what;
-        owner.closeEmbeddedDialog (owner.dialogs.top.getComponent());
+        EXPECT_EQ (owner.openDialogCount.load(), c.results.empty() ? 1 : 0) << c.what;
+        owner.closeEmbeddedDialog (owner.topDialog.getComponent());
     }
 
     // Through the window: Escape with no result callback is consumed and closes nothing.
     auto host = QelDialog::createEmbeddedDialogHost (std::make_unique<NoReturnContent>());
     owner.pushEmbeddedDialog (std::move (host));
     pressKey (juce::KeyPress::escapeKey);
-    EXPECT_EQ (owner.dialogs.openCount.load(), 1);
-    owner.closeEmbeddedDialog (owner.dialogs.top.getComponent());
-    owner.closeEmbeddedDialog (owner.dialogs.top.getComponent()); // nothing left: no change
-    EXPECT_EQ (owner.dialogs.openCount.load(), 0);
+    EXPECT_EQ (owner.openDialogCount.load(), 1);
+    owner.closeEmbeddedDialog (owner.topDialog.getComponent());
+    owner.closeEmbeddedDialog (owner.topDialog.getComponent()); // nothing left: no change
+    EXPECT_EQ (owner.openDialogCount.load(), 0);
 }
 
 TEST_F (DialogInput, ConfirmDialogButtonsAndKeys)
@@ -216,8 +219,8 @@ TEST_F (DialogInput, ConfirmDialogButtonsAndKeys)
     pump (10);
 
     EXPECT_EQ (answers.results, (std::vector<int> { 0, 1, 1, 0 }));
-    EXPECT_EQ (owner.dialogs.openCount.load(), 0);
-    EXPECT_TRUE (owner.dialogs.hosts.empty());
+    EXPECT_EQ (owner.openDialogCount.load(), 0);
+    EXPECT_TRUE (owner.dialogStack.empty());
     EXPECT_EQ (owner.getNumChildComponents(), 0);
 }
 
@@ -241,7 +244,7 @@ TEST_F (DialogInput, PresetNameDialog)
     EXPECT_EQ (content->textField.getText(), "Dark") << "typing replaced the selection";
     pressKey (juce::KeyPress::escapeKey);
     pump (10);
-    EXPECT_EQ (owner.dialogs.openCount.load(), 1) << "Escape in the field closes nothing";
+    EXPECT_EQ (owner.openDialogCount.load(), 1) << "Escape in the field closes nothing";
     pressKey (juce::KeyPress::returnKey);
     pump (10);
 
@@ -262,7 +265,7 @@ TEST_F (DialogInput, PresetNameDialog)
 
     EXPECT_EQ (answers.results, (std::vector<int> { 1, 1, 0, 0 }));
     EXPECT_EQ (answers.texts, (std::vector<juce::String> { "Dark", "Warm Vox", "x", "Warm Vox" }));
-    EXPECT_EQ (owner.dialogs.openCount.load(), 0);
+    EXPECT_EQ (owner.openDialogCount.load(), 0);
 }
 
 TEST_F (DialogInput, AHandlerThatOpensTheNextDialog)
@@ -273,26 +276,26 @@ TEST_F (DialogInput, AHandlerThatOpensTheNextDialog)
     QelDialog::showPresetNameDialog (&owner, "Save preset", "Name", "Default",
                                      [&] (int, const juce::String& text)
                                      { QelDialog::showConfirmDialog (&owner, "Overwrite?", text + " exists.", "Overwrite", "Cancel", answers.confirm()); });
-    auto* first = owner.dialogs.top.getComponent();
+    auto* first = owner.topDialog.getComponent();
     pressKey (juce::KeyPress::returnKey);
     pump (10);
 
-    ASSERT_EQ (owner.dialogs.hosts.size(), 1u);
-    EXPECT_NE (owner.dialogs.top.getComponent(), first);
-    EXPECT_EQ (owner.dialogs.top.getComponent(), owner.dialogs.hosts.back().get());
-    EXPECT_EQ (owner.dialogs.openCount.load(), 1);
+    ASSERT_EQ (owner.dialogStack.size(), 1u);
+    EXPECT_NE (owner.topDialog.getComponent(), first);
+    EXPECT_EQ (owner.topDialog.getComponent(), owner.dialogStack.back().get());
+    EXPECT_EQ (owner.openDialogCount.load(), 1);
     auto* confirm = topContent<QelDialog::ConfirmContent> (owner);
     ASSERT_NE (confirm, nullptr);
     EXPECT_EQ (confirm->messageLabel.getText(), "Default exists.");
     EXPECT_TRUE (owner.topHost()->hasKeyboardFocus (true));
 
     // Closing the same host twice changes the count once.
-    auto* host = owner.dialogs.top.getComponent();
+    auto* host = owner.topDialog.getComponent();
     owner.closeEmbeddedDialog (host);
     owner.closeEmbeddedDialog (host);
     owner.closeEmbeddedDialog (nullptr);
-    EXPECT_EQ (owner.dialogs.openCount.load(), 0);
-    EXPECT_EQ (owner.dialogs.top.getComponent(), nullptr);
+    EXPECT_EQ (owner.openDialogCount.load(), 0);
+    EXPECT_EQ (owner.topDialog.getComponent(), nullptr);
     EXPECT_TRUE (answers.results.empty());
 }
 

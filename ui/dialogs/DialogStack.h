@@ -8,9 +8,10 @@
 
 namespace QelDialog
 {
-/** The editor's open dialogs: their hosts, oldest first, the newest one and
-    how many are open. The editor's pushEmbeddedDialog and closeEmbeddedDialog
-    do their own housekeeping (call-outs, stacking, focus) around these.
+/** The stack steps shared by the editor's pushEmbeddedDialog and
+    closeEmbeddedDialog, working on the owner's members: its hosts, oldest
+    first, the newest one and how many are open. The owner does its own
+    housekeeping (call-outs, stacking, focus) around these.
     Message thread only; openCount may be read anywhere. */
 struct DialogStack
 {
@@ -22,8 +23,8 @@ struct DialogStack
         close usually runs inside one of the dialog's own handlers. */
     bool remove (juce::Component& owner, juce::Component* host);
 
-    std::vector<std::unique_ptr<juce::Component>> hosts;
-    juce::Component::SafePointer<juce::Component> top;
-    std::atomic<juce::int32> openCount { 0 };
+    std::vector<std::unique_ptr<juce::Component>>& hosts;
+    juce::Component::SafePointer<juce::Component>& top;
+    std::atomic<juce::int32>& openCount;
 };
 } // namespace QelDialog

@@ -109,6 +109,6 @@ void QelQuorlitharAudioProcessorEditor::restackOverlays()
     if (auto* dialog = topDialog.getComponent())
     {
         dialog->setBounds (getLocalBounds());
-        dialog->toFront (true);
+        dialog->toFront (! dialog->hasKeyboardFocus (true)); // keep the focus in a field being typed into // keep the focus in a field being typed into
     }
 }

@@ -47,7 +47,9 @@ int InfoKeyListener::commandForKey (const juce::KeyPress& key)
 bool InfoKeyListener::keyPressed (const juce::KeyPress& key, juce::Component*)
 {
     auto* editor = findParentEditor (editorPointer);
-    if (editor == nullptr || isTextEditorFocused() || ! editor->processorRef.areUiShortcutsEnabled())
+    // While a dialog is open, keys it leaves alone must not act on the editor behind it.
+    if (editor == nullptr || isTextEditorFocused() || editor->openDialogCount.load() > 0
+        || ! editor->processorRef.areUiShortcutsEnabled())
         return false;
 
     const auto command = commandForKey (key);

@@ -33,9 +33,9 @@ struct ModeColours;
     split by concern: construction and teardown (EditorConstruction.cpp),
     layout and stacking (EditorLayout.cpp), commands and notifications
     (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp), preset
-    loading (EditorPresetActions.cpp), the A/B popup (EditorStateMenu.cpp)
-    and the browser's entry point that later work fills
-    (EditorPendingFeatures.cpp). */
+    loading (EditorPresetActions.cpp), the A/B popup (EditorStateMenu.cpp),
+    the in-window dialogs (EditorDialogs.cpp) and the browser's entry point
+    that later work fills (EditorPendingFeatures.cpp). */
 class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor,
                                                 public juce::Button::Listener,
                                                 public juce::ChangeListener,
@@ -112,6 +112,12 @@ public:
     // Entry point of the preset browser, which is not built yet: it does
     // nothing, so the preset display and key P have no effect.
     void togglePresetMenu();
+
+    //==============================================================================
+    // In-window dialogs (EditorDialogs.cpp).
+    /** Shows a dialog host over the editor, newest in front, with the focus. */
+    juce::Component* pushEmbeddedDialog (std::unique_ptr<juce::Component> host);
+    void closeEmbeddedDialog (juce::Component* host);
 
     //==============================================================================
     /** Closes the left panel on a mouse-down anywhere outside it. */
