@@ -47,12 +47,8 @@ void QelQuorlitharAudioProcessor::ensureSlotBaseline (int slot)
     if (! isSlotIndex (slot) || slotBaselineValid[(size_t) slot].load())
         return;
 
-    if (getSlotPresetPath (slot).isEmpty())
-    {
-        const auto fallback = getDefaultPresetPath();
-        const juce::SpinLock::ScopedLockType lock (slotLock);
-        slotPresetPaths[(size_t) slot] = fallback;
-    }
+    if (slotPresetPaths[(size_t) slot].isEmpty())
+        slotPresetPaths[(size_t) slot] = getDefaultPresetPath();
 
     captureSlotBaseline (slot);
 }

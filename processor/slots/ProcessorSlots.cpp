@@ -156,7 +156,7 @@ bool QelQuorlitharAudioProcessor::copySlot (int from, int to)
         return false;
 
     const auto baseline = copySlotBaseline (from);
-    const auto path = getSlotPresetPath (from).trim();
+    const auto path = slotPresetPaths[(size_t) from].trim();
     const bool dirty = slotDirtyMasks[(size_t) from].load() != 0;
     const bool valid = slotBaselineValid[(size_t) from].load();
 
@@ -196,11 +196,7 @@ bool QelQuorlitharAudioProcessor::resetSlotToDefault (int slot)
 void QelQuorlitharAudioProcessor::setSlotMeta (int slot, const juce::String& path, bool dirty, bool baselineValid, const std::vector<float>& values)
 {
     const auto index = (size_t) clampSlot (slot);
-    const auto stored = path.isEmpty() ? getDefaultPresetPath() : path;
-    {
-        const juce::SpinLock::ScopedLockType lock (slotLock);
-        slotPresetPaths[index] = stored;
-    }
+    slotPresetPaths[index] = path.isEmpty() ? getDefaultPresetPath() : path;
 
     for (size_t i = 0; i < (size_t) ParamIds::numTracked; ++i)
     {
@@ -217,20 +213,13 @@ void QelQuorlitharAudioProcessor::setSlotMeta (int slot, const juce::String& pat
 void QelQuorlitharAudioProcessor::setActiveSlotPresetPath (const juce::String& path)
 {
     const auto slot = activeSlot();
-    const auto stored = path.isEmpty() ? getDefaultPresetPath() : path;
-    {
-        const juce::SpinLock::ScopedLockType lock (slotLock);
-        slotPresetPaths[(size_t) slot] = stored;
-    }
+    slotPresetPaths[(size_t) slot] = path.isEmpty() ? getDefaultPresetPath() : path;
     captureSlotBaseline (slot);
     closeIgnoreWindow();
 }
 
-// The paths are written by the editor and by a state restore on the host's
-// thread, so every read and write of them holds slotLock.
 juce::String QelQuorlitharAudioProcessor::getSlotPresetPath (int slot) const
 {
-    const juce::SpinLock::ScopedLockType lock (slotLock);
     return slotPresetPaths[(size_t) clampSlot (slot)];
 }
 

@@ -68,7 +68,7 @@ void QelQuorlitharAudioProcessor::appendSlotMeta (juce::XmlElement& state) const
     auto* meta = state.createNewChildElement (metaTag);
 
     for (size_t slot = 0; slot < 2; ++slot)
-        meta->setAttribute (pathAttributes[slot], getSlotPresetPath ((int) slot));
+        meta->setAttribute (pathAttributes[slot], slotPresetPaths[slot]);
 
     for (size_t slot = 0; slot < 2; ++slot)
         meta->setAttribute (maskAttributes[slot], (int) slotDirtyMasks[slot].load());
