@@ -4,6 +4,7 @@
 #include "QelQuorlitharAudioProcessor.h"
 
 #include <benchmark/benchmark.h>
+#include <juce_dsp/juce_dsp.h>
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
@@ -31,6 +32,15 @@ std::vector<Setting> allFlavoursClean()
     return s;
 }
 
+/** Two slightly detuned sines with a little noise, the same on every run. */
+void fillSource (juce::AudioBuffer<float>& source)
+{
+    juce::Random random (1234);
+    for (int ch = 0; ch < 2; ++ch)
+        for (int n = 0; n < source.getNumSamples(); ++n)
+            source.setSample (ch, n, 0.5f * std::sin ((float) n * 0.031f * (1.0f + 0.1f * (float) ch)) + 0.1f * (random.nextFloat() - 0.5f));
+}
+
 void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings)
 {
     const int blockSize = (int) state.range (0);
@@ -43,10 +53,7 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
     p.prepareToPlay (rate, blockSize);
 
     juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
-    juce::Random random (1234);
-    for (int ch = 0; ch < 2; ++ch)
-        for (int n = 0; n < source.getNumSamples(); ++n)
-            source.setSample (ch, n, 0.5f * std::sin ((float) n * 0.031f * (1.0f + 0.1f * (float) ch)) + 0.1f * (random.nextFloat() - 0.5f));
+    fillSource (source);
 
     juce::MidiBuffer midi;
     int position = 0;
@@ -55,6 +62,37 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
         for (int ch = 0; ch < 2; ++ch)
             block.copyFrom (ch, 0, source, ch, position * blockSize, blockSize);
         p.processBlock (block, midi);
+        benchmark::DoNotOptimize (block.getReadPointer (0));
+        position = (position + 1) % 64;
+    }
+    state.counters["realtime"] = benchmark::Counter ((double) blockSize / rate, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+/** A fixed yardstick measured in the same run: 30 of the framework's biquad
+    low-passes in series per channel, so the chain's speed can be read as a
+    ratio on a busy machine. */
+void runReferenceBiquads (benchmark::State& state)
+{
+    const int blockSize = (int) state.range (0);
+    constexpr int numFilters = 30;
+    std::vector<juce::dsp::IIR::Filter<float>> filters;
+    for (int i = 0; i < 2 * numFilters; ++i)
+        filters.emplace_back (juce::dsp::IIR::Coefficients<float>::makeLowPass (rate, 2000.0 + 500.0 * (i % numFilters), 0.707f));
+
+    juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
+    fillSource (source);
+    int position = 0;
+    for (auto _ : state)
+    {
+        const juce::ScopedNoDenormals noDenormals; // as processBlock runs
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            block.copyFrom (ch, 0, source, ch, position * blockSize, blockSize);
+            float* x = block.getWritePointer (ch);
+            juce::dsp::AudioBlock<float> audio (&x, 1, (size_t) blockSize);
+            for (int i = 0; i < numFilters; ++i)
+                filters[(size_t) (ch * numFilters + i)].process (juce::dsp::ProcessContextReplacing<float> (audio));
+        }
         benchmark::DoNotOptimize (block.getReadPointer (0));
         position = (position + 1) % 64;
     }
@@ -77,6 +115,7 @@ public:
 };
 } // namespace
 
+BENCHMARK (runReferenceBiquads)->Arg (512)->Name ("reference-30-biquads");
 BENCHMARK_CAPTURE (runProcessBlock, default, std::vector<Setting> {})->Arg (64)->Arg (512)->Name ("default");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours, allFlavours)->Arg (64)->Arg (512)->Name ("all-flavours");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours_clean, allFlavoursClean())->Arg (64)->Arg (512)->Name ("all-flavours-clean");

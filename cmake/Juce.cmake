@@ -3,11 +3,7 @@
 # is compiled directly, and the definitions every includer must share are
 # PUBLIC so the product, tests and tools all see the same configuration.
 
-set(QUOR_JUCE_MODULES_DIR "${CMAKE_SOURCE_DIR}/.cache/juce/root/usr/share/juce/modules"
-    CACHE PATH "Folder holding the JUCE 8 modules")
-if(NOT EXISTS "${QUOR_JUCE_MODULES_DIR}/juce_core/juce_core.h")
-  message(FATAL_ERROR "JUCE modules not found in ${QUOR_JUCE_MODULES_DIR}; run scripts/fetch-juce.sh")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/JuceModules.cmake)
 
 set(QUOR_JUCE_MODULE_LIST
   juce_core juce_events juce_data_structures juce_graphics juce_gui_basics

@@ -9,6 +9,7 @@
 #include "dsp/TimeConstants.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace ParamIds;
 
@@ -28,17 +29,27 @@ float modeLevelDb (int mode) noexcept
     neighbouring stages and channels overlap in the processor's pipeline. */
 constexpr int chainRunLength = 16;
 
-/** out = dry + clamp (bypass, 0, 1) x global mix x (wet - dry), in place;
-    returns the run's largest |out|. */
-float blendWithDry (float* x, const float* dry, int numSamples, const SampleValues& v) noexcept
+/** out = dry + clamp (bypass, 0, 1) x global mix x (wet - dry), in place.
+    Where that factor is 0 the output is the dry sample itself, so bypass and a
+    global mix of 0 give the input bit for bit whatever the wet path holds. A
+    non-finite wet sample is taken as silence and reported in wetWasNonFinite.
+    Returns the run's largest |out|. */
+float blendWithDry (float* x, const float* dry, int numSamples, const SampleValues& v, int& wetWasNonFinite) noexcept
 {
-    float peak = 0.0f;
+    int nonFinite = 0;
     for (int n = 0; n < numSamples; ++n)
     {
+        const bool finite = std::abs (x[n]) <= std::numeric_limits<float>::max();
+        const float wet = finite ? x[n] : 0.0f;
         const float blend = juce::jlimit (0.0f, 1.0f, v.bypass[n]) * v.globalMix[n];
-        x[n] = dry[n] + blend * (x[n] - dry[n]);
-        peak = std::max (peak, std::abs (x[n]));
+        x[n] = blend > 0.0f ? dry[n] + blend * (wet - dry[n]) : dry[n];
+        nonFinite |= finite ? 0 : 1;
     }
+    wetWasNonFinite |= nonFinite;
+
+    float peak = 0.0f;
+    for (int n = 0; n < numSamples; ++n)
+        peak = std::max (peak, std::abs (x[n]));
     return peak;
 }
 
@@ -86,10 +97,17 @@ void setTarget (LinearSmoother& s, float target, bool jump) noexcept
 } // namespace
 
 //==============================================================================
-void QelQuorlitharAudioProcessor::readRawParameters (RawParameterValues& raw) const noexcept
+// A host may send a NaN or an infinity; the engine keeps the last finite value
+// (at first the default) rather than letting it into the chain's state.
+void QelQuorlitharAudioProcessor::readRawParameters (RawParameterValues& raw) noexcept
 {
     for (size_t i = 0; i < raw.v.size(); ++i)
-        raw.v[i] = rawParameters[i] != nullptr ? rawParameters[i]->load (std::memory_order_relaxed) : 0.0f;
+    {
+        const float value = rawParameters[i] != nullptr ? rawParameters[i]->load (std::memory_order_relaxed) : 0.0f;
+        if (std::isfinite (value))
+            lastFiniteRaw.v[i] = value;
+        raw.v[i] = lastFiniteRaw.v[i];
+    }
 }
 
 void QelQuorlitharAudioProcessor::setSmootherTargets (const RawParameterValues& raw, bool jump) noexcept
@@ -131,16 +149,20 @@ void QelQuorlitharAudioProcessor::setSmootherTargets (const RawParameterValues& 
     setTarget (s.warmthAmountBlock, raw.amount (rawNeveMix), jump);
 }
 
+void QelQuorlitharAudioProcessor::resetChainState() noexcept
+{
+    auto& e = engine;
+    e.filters.resetStates();
+    e.tape.resetState();
+    e.fet.resetState();
+    e.limiter.resetState();
+    e.autoGain.resetState();
+}
+
 //==============================================================================
 void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    if (! firstPrepareDone)
-    {
-        // Seeds the inactive slot, so switching to it later gives the settings
-        // of this moment rather than a copy of whatever the active slot became.
-        captureLiveStateIntoSlot (isStateA ? 1 : 0);
-        firstPrepareDone = true;
-    }
+    seedInactiveSlotOnce();
 
     currentSampleRate = sampleRate;
     const int numChannels = getTotalNumOutputChannels();
@@ -184,6 +206,9 @@ void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesP
     inputs.q = 0.707f;
     lastPostedCoeffs = inputs;
     postCoefficientParams (inputs);
+    // The first block already runs with the designs the parameters call for;
+    // the builder's answer to the post above brings the same designs again.
+    designLastPostNow();
 }
 
 //==============================================================================
@@ -309,6 +334,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
     const bool autoGainRuns = numChannels > 0 && e.autoGain.isActive (autoGainOn);
     const bool limiterRuns = clipMode != limiterOff;
     std::array<float, 2> peaks { 0.0f, 0.0f };
+    int wetWasNonFinite = 0;
 
     // The chain runs in short runs of samples, every stage and channel in turn,
     // so that independent filter recurrences sit close together and the
@@ -330,8 +356,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
             applyModeSoftClip (x[ch], n, values);
         for (int ch = 0; ch < numChannels; ++ch)
             processInputStage (x[ch], n, ch, e.filters, values);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processTiltAndClarity (x[ch], n, ch, e.filters, values, e.scratch);
+        processTiltAndClarity (x, numChannels, n, e.filters, values, e.scratch);
         if (e.fet.hold > 0)
             for (int ch = 0; ch < numChannels; ++ch)
                 e.fet.process (x[ch], n, ch, e.filters, values, e.scratch);
@@ -347,8 +372,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
                 processQuorStage (x[ch], n, values);
         for (int ch = 0; ch < numChannels; ++ch)
             processWarmthStage (x[ch], n, ch, e.filters, values, e.scratch);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processDepthStage (x[ch], n, ch, e.filters, values, e.scratch);
+        processDepthStage (x, numChannels, n, e.filters, values, e.scratch);
 
         if (numChannels == 2)
             applyStereoBleed (x[0], x[1], n);
@@ -363,10 +387,15 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         {
             if (limiterRuns)
                 e.limiter.process (x[ch], n, ch, e.filters, e.scratch.a.data());
-            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values));
+            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values, wetWasNonFinite));
         }
     }
     e.autoGain.countDownHolds (numSamples);
+
+    // A non-finite or overflowing input sample leaves the recurrences
+    // non-finite; starting them afresh lets the sound return by itself.
+    if (wetWasNonFinite != 0 || ! e.autoGain.hasFiniteState())
+        resetChainState();
 
     if (numChannels >= 1)
         outputLevelDb[0].store (levelToDb (peaks[0]), std::memory_order_relaxed);

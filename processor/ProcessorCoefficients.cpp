@@ -1,6 +1,8 @@
 // The coefficient pipeline: the audio thread posts the values the filter designs
 // depend on, the builder thread designs all sixteen into one immutable bundle,
 // and the audio thread adopts the newest bundle at the start of a sub-block.
+// Every post is numbered, so a bundle designed for an older post than the one
+// the filters already use is recognised and dropped.
 
 #include "QelQuorlitharAudioProcessor.h"
 
@@ -21,6 +23,19 @@ bool coefficientValueChanged (float value, float posted, float tolerance) noexce
     if (valueNaN || postedNaN)
         return valueNaN != postedNaN;
     return std::abs (value - posted) > tolerance;
+}
+
+using CoeffParams = QelQuorlitharAudioProcessor::CoeffParams;
+using CoeffBundle = QelQuorlitharAudioProcessor::CoeffBundle;
+
+/** The builder's design step. Allocates and calls trigonometric functions. */
+std::shared_ptr<CoeffBundle> designBundle (const CoeffParams& p, uint64_t postNumber)
+{
+    auto bundle = std::make_shared<CoeffBundle>();
+    bundle->slots = designCoefficientBundle (p.sampleRate, p.lowCutHz, p.highCutHz, p.outputHpfHz, p.outputLpfHz,
+                                             p.tapeDrive, p.tapeAmount, p.tubeAmount, p.punchAmount, p.warmthAmount, p.q);
+    bundle->postNumber = postNumber;
+    return bundle;
 }
 } // namespace
 
@@ -72,9 +87,11 @@ void QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
 
 void QelQuorlitharAudioProcessor::postCoefficientParams (const CoeffParams& p)
 {
+    ++lastPostNumber;
     {
         const juce::SpinLock::ScopedLockType lock (coeffLock);
         coeffParams = p;
+        coeffParamsPostNumber = lastPostNumber;
     }
     rebuildRequested = true;
     coeffEvent.signal();
@@ -83,27 +100,40 @@ void QelQuorlitharAudioProcessor::postCoefficientParams (const CoeffParams& p)
 void QelQuorlitharAudioProcessor::buildCoefficientBundle()
 {
     CoeffParams p;
+    uint64_t postNumber = 0;
     {
         const juce::SpinLock::ScopedLockType lock (coeffLock);
         p = coeffParams;
+        postNumber = coeffParamsPostNumber;
     }
 
-    auto bundle = std::make_shared<CoeffBundle>();
-    bundle->slots = designCoefficientBundle (p.sampleRate, p.lowCutHz, p.highCutHz, p.outputHpfHz, p.outputLpfHz,
-                                             p.tapeDrive, p.tapeAmount, p.tubeAmount, p.punchAmount, p.warmthAmount, p.q);
-
     // A bundle still waiting here is replaced and released on this thread.
-    std::atomic_store (&pendingBundle, std::move (bundle));
+    std::atomic_store (&pendingBundle, designBundle (p, postNumber));
 }
 
-void QelQuorlitharAudioProcessor::adoptCoefficientBundle() noexcept
+void QelQuorlitharAudioProcessor::adoptCoefficientBundle()
 {
-    auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>());
-    if (bundle == nullptr)
-        return;
+    // The bundle is released at the end of this scope; designs no filter uses
+    // any more go with it.
+    if (const auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>()))
+        if (bundle->postNumber >= installedPostNumber)
+            installCoefficientBundle (*bundle);
 
+    // Offline the render must not depend on how fast the builder thread is, so
+    // a post it has not answered yet is designed here, by the same code.
+    if (installedPostNumber < lastPostNumber && isNonRealtime())
+        designLastPostNow();
+}
+
+void QelQuorlitharAudioProcessor::designLastPostNow()
+{
+    installCoefficientBundle (*designBundle (lastPostedCoeffs, lastPostNumber));
+}
+
+void QelQuorlitharAudioProcessor::installCoefficientBundle (const CoeffBundle& bundle) noexcept
+{
     const auto targets = engine.filters.bundleTargets();
     for (size_t slot = 0; slot < targets.size(); ++slot)
-        FilterBank::install (*targets[slot], bundle->slots[slot]);
-    // The bundle is released here; designs no filter uses any more go with it.
+        FilterBank::install (*targets[slot], bundle.slots[slot]);
+    installedPostNumber = bundle.postNumber;
 }

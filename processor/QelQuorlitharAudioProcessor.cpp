@@ -67,7 +67,11 @@ QelQuorlitharAudioProcessor::~QelQuorlitharAudioProcessor()
 void QelQuorlitharAudioProcessor::cacheRawParameters()
 {
     for (size_t i = 0; i < ParamIds::rawOrder.size(); ++i)
+    {
         rawParameters[i] = parameters.getRawParameterValue (ParamIds::rawOrder[i]);
+        if (auto* param = parameters.getParameter (ParamIds::rawOrder[i]))
+            lastFiniteRaw.v[i] = param->convertFrom0to1 (param->getDefaultValue());
+    }
 }
 
 //==============================================================================

@@ -44,10 +44,12 @@ public:
         float q = 0.707f;
     };
 
-    /** One immutable set of the sixteen builder-made designs, in slot order. */
+    /** One immutable set of the sixteen builder-made designs, in slot order,
+        with the number of the post it was designed for. */
     struct CoeffBundle
     {
         std::array<juce::dsp::IIR::Coefficients<float>::Ptr, numBundleSlots> slots;
+        uint64_t postNumber = 0;
     };
 
     /** Designs coefficient bundles off the audio thread. */
@@ -120,7 +122,8 @@ public:
     juce::SpinLock slotLock;
     std::array<juce::MemoryBlock, 2> slotBlobs;
     std::atomic<bool> isStateA { true };
-    bool firstPrepareDone = false;
+    std::atomic<bool> firstPrepareDone { false };
+    /** Written and read under slotStateLock only: read them through getSlotPresetPath. */
     std::array<juce::String, 2> slotPresetPaths;
     std::array<std::array<RelaxedFloat, ParamIds::numTracked>, 2> slotBaselines {};
     std::array<std::atomic<int32_t>, 2> slotDirtyMasks { { 0, 0 } };
@@ -128,19 +131,22 @@ public:
     std::vector<juce::String> trackedParameterIds;
     std::unordered_map<juce::String, int> trackedIndexById;
     std::atomic<uint32_t> ignoreChangesUntilMs { 0 };
+    /** The thread whose own parameter changes the open ignore window hides. */
+    std::atomic<void*> ignoreWindowOwner { nullptr };
     std::atomic<int32_t> changeCounter { 0 };
     std::atomic<bool> notificationPending { false };
 
     std::unique_ptr<PresetManager> presetManager;
     std::array<std::atomic<float>, 2> outputLevelDb { { -100.0f, -100.0f } };
-    bool uiShortcutsEnabled = true;
+    std::atomic<bool> uiShortcutsEnabled { true };
 
 private:
     friend struct QelProcessorProbe; // white-box access for the tests
 
     //==============================================================================
     void processSubBlock (juce::AudioBuffer<float>& buffer);
-    void readRawParameters (RawParameterValues& raw) const noexcept;
+    void readRawParameters (RawParameterValues& raw) noexcept;
+    void resetChainState() noexcept;
     void setSmootherTargets (const RawParameterValues& raw, bool jump) noexcept;
     void fillSubBlockVectors (int numSamples) noexcept;
     void cacheRawParameters();
@@ -149,7 +155,9 @@ private:
     void detectCoefficientChange (const CoeffParams& values);
     void postCoefficientParams (const CoeffParams& values);
     void buildCoefficientBundle();
-    void adoptCoefficientBundle() noexcept;
+    void adoptCoefficientBundle();
+    void designLastPostNow();
+    void installCoefficientBundle (const CoeffBundle& bundle) noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
     static CoeffParams neverPostedCoeffs() noexcept;
 
@@ -178,6 +186,7 @@ private:
     void appendSlotBlobs (juce::XmlElement& state);
     void appendSlotMeta (juce::XmlElement& state) const;
     void setBypassAsHostGesture (bool on);
+    void seedInactiveSlotOnce();
 
     //==============================================================================
     AudioEngineState engine;
@@ -185,16 +194,25 @@ private:
     double currentSampleRate = 44100.0;
 
     CoeffParams lastPostedCoeffs = neverPostedCoeffs();
+    uint64_t lastPostNumber = 0;      // audio thread: numbers every post
+    uint64_t installedPostNumber = 0; // audio thread: the post the filters' designs belong to
     std::shared_ptr<CoeffBundle> pendingBundle;
     juce::SpinLock coeffLock;
     CoeffParams coeffParams;
+    uint64_t coeffParamsPostNumber = 0; // guarded by coeffLock with coeffParams
     juce::WaitableEvent coeffEvent { false };
     std::atomic<bool> rebuildRequested { false };
     std::unique_ptr<CoeffBuilderThread> builderThread;
 
     std::array<std::atomic<float>*, ParamIds::numRawParameters> rawParameters {};
+    RawParameterValues lastFiniteRaw; // audio thread: what a non-finite raw value falls back to
 
     // Slot bookkeeping beyond the members the editor reads.
+    // Held for the whole of each slot operation, state save and state load, on
+    // whichever thread calls it, so a save never captures half of a load or a
+    // switch, and the slot preset paths are never read while written. Taken
+    // before slotLock or the parameter tree's lock, never while holding them.
+    mutable juce::CriticalSection slotStateLock;
     const juce::Identifier liveTreeType { parameters.state.getType() };
     std::atomic<uint32_t> maskRecomputeGeneration { 0 };
     std::atomic<bool> maskRefreshPending { false };

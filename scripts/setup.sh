@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the project needs on a fresh Debian bookworm machine:
 # build tools, the libraries JUCE links against, test and benchmark libraries,
+# the 64-bit Windows cross compiler and Wine for the Windows tests,
 # and the JUCE 8 module sources. Safe to run again; quick when all is present.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(build-essential cmake pkg-config ccache clang libclang-rt-14-dev
   zlib1g-dev libpng-dev libjpeg-dev libfreetype-dev libfontconfig-dev
   libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libasound2-dev
-  libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core locales)
+  libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core locales
+  g++-mingw-w64-x86-64-posix wine wine64)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: under AddressSanitizer + UndefinedBehaviorSanitizer,
-# under ThreadSanitizer, then the plain build, whose ctest summary closes the
-# output.
+# under ThreadSanitizer, the AAX library's tests built for Windows under Wine,
+# a short bounded fuzzing run, then the plain build, whose ctest summary closes
+# the output.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" || exit 1
@@ -24,5 +25,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   suite "AddressSanitizer + UndefinedBehaviorSanitizer" build-asan RelWithDebInfo address
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   suite "ThreadSanitizer" build-tsan RelWithDebInfo thread
+echo "== AAX library for 64-bit Windows, under Wine"
+bash "$root/scripts/test-windows.sh" build-win || status=1
+echo "== Fuzzing (libFuzzer, 30 s per target, inputs over 5 s fail)"
+bash "$root/scripts/fuzz.sh" 30 || status=1
 suite "All tests" build Release none
 exit $status

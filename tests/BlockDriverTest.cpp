@@ -164,20 +164,28 @@ TEST (BlockDriver, LimiterModeChangeReinstallsOnlyOnChange)
 {
     PreparedProcessor fixture (64);
     auto& p = fixture.processor;
-    const auto& detector = QelProcessorProbe::filters (p).limiterDetectorHighPass[0];
-    const auto safeDesign = detector.coefficients;
+    auto& detector = QelProcessorProbe::engine (p).filters.limiterDetectorHighPass;
+    const auto safeDesign = detector[0].coefficients;
 
     juce::AudioBuffer<float> buffer (2, 64);
     fillTestSignal (buffer, 0, rate);
     juce::MidiBuffer midi;
     setPlain (p, "clipMode", 2.0f);
     p.processBlock (buffer, midi);
-    const auto aggroDesign = detector.coefficients;
-    EXPECT_NE (aggroDesign, safeDesign);
+    EXPECT_NE (detector[0].coefficients, safeDesign) << "a new mode installs its detector";
 
+    // A design planted behind the engine's back survives as long as the mode
+    // stays the same: nothing is installed again.
+    const IirCoefficients::Ptr planted = new IirCoefficients (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
+    FilterBank::install (detector, planted);
     setPlain (p, "clipMode", 2.0f);
     p.processBlock (buffer, midi);
-    EXPECT_EQ (detector.coefficients, aggroDesign);
+    p.processBlock (buffer, midi);
+    EXPECT_EQ (detector[0].coefficients, planted);
+
+    setPlain (p, "clipMode", 1.0f);
+    p.processBlock (buffer, midi);
+    EXPECT_EQ (detector[0].coefficients, safeDesign);
 }
 
 TEST (BlockDriver, FirstPrepareSeedsTheInactiveSlotOnce)

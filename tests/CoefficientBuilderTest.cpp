@@ -176,3 +176,23 @@ TEST (CoefficientBuilder, TapeAmountGains)
     EXPECT_GT (half[11]->getMagnitudeForFrequency (20000.0, 48000.0), full[11]->getMagnitudeForFrequency (20000.0, 48000.0));
     EXPECT_NEAR (full[11]->getMagnitudeForFrequency (22000.0, 48000.0), dbToGain (-4.0f), 0.02);
 }
+
+TEST (CoefficientBuilder, EveryDesignIsStableAtVeryLowRates)
+{
+    // Normalised second order: b0 b1 b2 a1 a2; poles inside the unit circle
+    // when |a2| < 1 and |a1| < 1 + a2.
+    auto stable = [] (const IirCoefficients& c) {
+        const float a1 = c.coefficients[3], a2 = c.coefficients[4];
+        return std::abs (a2) < 1.0f && std::abs (a1) < 1.0f + a2;
+    };
+    for (float rate : { 1000.0f, 1500.0f, 22050.0f })
+        for (float amount : { 0.0f, 1.0f })
+        {
+            const auto d = designCoefficientBundle (rate, 10.0f, 20000.0f, 10.0f, 20000.0f, amount, amount, amount, amount, amount, 0.707f);
+            for (size_t slot = 0; slot < d.size(); ++slot)
+            {
+                ASSERT_EQ (d[slot]->coefficients.size(), 5u);
+                EXPECT_TRUE (stable (*d[slot])) << "slot " << slot << " at " << rate << " Hz";
+            }
+        }
+}

@@ -63,3 +63,87 @@ TEST (DisplayEquality, QuantisingLandsOnTheShownValue)
     EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "inputGain", std::numeric_limits<float>::quiet_NaN()), 0.0f);
     EXPECT_FLOAT_EQ (quantiseToDisplay (tree, "noSuchId", 0.3f), 0.3f);
 }
+
+namespace
+{
+// The rule written with texts, as the display shows them: the forms the
+// processor uses must give exactly these results.
+float quantiseThroughText (const juce::AudioProcessorValueTreeState& tree, const juce::String& id, float normalised)
+{
+    const auto& parameter = *tree.getParameter (id);
+    const auto x = juce::jlimit (0.0f, 1.0f, normalised);
+    const auto text = formatParameterValue (id, parameter.convertFrom0to1 (x));
+    const bool integer = ! text.containsChar ('.');
+    const auto shown = integer ? (double) text.getIntValue() : text.getDoubleValue();
+    const auto& range = parameter.getNormalisableRange();
+    return juce::jlimit (0.0f, 1.0f, range.convertTo0to1 ((float) juce::jlimit ((double) range.start, (double) range.end, shown)));
+}
+
+bool equalAsTexts (const juce::AudioProcessorValueTreeState& tree, const juce::String& id, float a, float b)
+{
+    const auto& parameter = *tree.getParameter (id);
+    return formatParameterValue (id, parameter.convertFrom0to1 (a)) == formatParameterValue (id, parameter.convertFrom0to1 (b));
+}
+
+/** Every step of the parameter (every integer for the continuous ranges),
+    the points halfway between steps and the floats on either side of each. */
+std::vector<float> plainValuesToTry (const juce::RangedAudioParameter& parameter)
+{
+    const auto& range = parameter.getNormalisableRange();
+    const double step = range.interval > 0.0f ? (double) range.interval : 1.0;
+    std::vector<float> values;
+    const auto halfSteps = (int) std::lround (((double) range.end - range.start) / (step / 2));
+    for (int k = 0; k <= halfSteps; ++k)
+    {
+        const auto v = (float) (range.start + k * (step / 2));
+        for (float f : { v, std::nextafter (v, -1.0e9f), std::nextafter (v, 1.0e9f) })
+            values.push_back (f);
+    }
+    return values;
+}
+} // namespace
+
+TEST (DisplayEquality, NumberFormAgreesWithTheTextsOverEveryStep)
+{
+    Processor p;
+    const auto& tree = p.getParameterTree();
+    for (const auto* id : ParamIds::trackedOrder)
+    {
+        const auto& parameter = *tree.getParameter (id);
+        std::vector<float> normalised { 0.0f, 1.0f, -0.5f, 1.5f, std::nextafter (0.5f, 0.0f) };
+        for (float plain : plainValuesToTry (parameter))
+            for (float x : { parameter.convertTo0to1 (plain), parameter.getNormalisableRange().convertTo0to1 (plain) })
+                normalised.push_back (x);
+        for (int i = 0; i <= 20000; ++i)
+            normalised.push_back ((float) i / 20000.0f);
+
+        int mismatches = 0;
+        for (size_t i = 0; i < normalised.size() && mismatches < 5; ++i)
+        {
+            const float x = normalised[i];
+            const float y = normalised[i == 0 ? 0 : i - 1];
+            if (quantiseToDisplay (tree, id, x) != quantiseThroughText (tree, id, x)
+                || valuesEqualAsDisplayed (tree, id, x, y) != equalAsTexts (tree, id, x, y))
+            {
+                ++mismatches;
+                ADD_FAILURE() << id << " at " << x << " (against " << y << ")";
+            }
+        }
+    }
+}
+
+TEST (DisplayEquality, BaselinesUseTheRangesOwnConversion)
+{
+    Processor p;
+    const auto& tree = p.getParameterTree();
+    for (const auto* id : { "inputGain", "toneTilt", "tubeMix" })
+    {
+        const auto& range = tree.getParameter (id)->getNormalisableRange();
+        for (float plain = range.start; plain <= range.end; plain += 0.37f)
+        {
+            const auto shown = formatParameterValue (id, plain).getFloatValue();
+            const auto baseline = quantiseToDisplay (tree, id, range.convertTo0to1 (plain));
+            ASSERT_EQ (juce::String (baseline, 9), juce::String (range.convertTo0to1 (shown), 9)) << id << " " << plain;
+        }
+    }
+}

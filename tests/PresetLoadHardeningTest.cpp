@@ -77,8 +77,7 @@ juce::String param (const juce::String& id, const juce::String& value)
 
 TEST_F (PresetLoad, InputWithoutAnyValidParameterChangesNothing)
 {
-    const juce::String badValues[] = { "", " ", "abc", "nan", "NaN", "-nan", "inf", "-inf", "Infinity", "1e999",
-                                       "-1e999", "0x10", "1,5", "12abc", "--1", "1e", ".", "+", "1e+", "1.2.3" };
+    const juce::String badValues[] = { "nan", "NaN", "-nan", "inf", "-inf", "Infinity", "1e999", "-1e999", "1e99999" };
     juce::StringArray inputs {
         "",
         "hello",
@@ -87,7 +86,6 @@ TEST_F (PresetLoad, InputWithoutAnyValidParameterChangesNothing)
         "<QuorlitharParamsV2/>",
         "<QuorlitharParamsV2><PARAM id=\"tubeMix\" value=\"5\">",
         presetWith (param ("noSuchParameter", "1.0")),
-        presetWith ("  <PARAM id=\"tubeMix\"/>\n"),
         presetWith ("  <PARAM value=\"5\"/>\n"),
         presetWith ("  <PARAM ID=\"tubeMix\" VALUE=\"5\"/>\n"),
         presetWith ("  <OTHER id=\"tubeMix\" value=\"5\"/>\n"),
@@ -165,6 +163,30 @@ TEST_F (PresetLoad, RefusesFilesAboveOneMegabyteBeforeReading)
 
     loadText (padding (1 << 20));
     EXPECT_NEAR (plainValue (ParamIds::tubeMix), 42.0f, 1.0e-4f);
+}
+
+// Values that are not plain numbers read as the framework reads them; a
+// missing value gives the default. Only values that are not finite are refused.
+TEST_F (PresetLoad, ValuesReadAsTheFrameworkReadsThem)
+{
+    const struct
+    {
+        const char* text;
+        float plain;
+    } cases[] = { { "12abc", 12.0f }, { "1,5", 1.0f }, { " 7", 7.0f },   { "abc", 0.0f }, { "", 0.0f },
+                  { "0x10", 0.0f },   { "1e", 1.0f },  { "1.2.3", 1.2f }, { "--1", 0.0f }, { "+5", 5.0f },
+                  { "500", 100.0f },  { "-3", 0.0f } };
+
+    for (const auto& c : cases)
+    {
+        setPlain (ParamIds::tubeMix, 50.0f);
+        loadText (presetWith (param (ParamIds::tubeMix, c.text)));
+        EXPECT_NEAR (plainValue (ParamIds::tubeMix), c.plain, 1.0e-4f) << "\"" << c.text << "\"";
+    }
+
+    setPlain (ParamIds::tubeMix, 50.0f);
+    loadText (presetWith ("  <PARAM id=\"tubeMix\"/>\n"));
+    EXPECT_EQ (plainValue (ParamIds::tubeMix), 0.0f) << "a missing value is the default";
 }
 
 TEST_F (PresetLoad, TakesValidParametersLimitsThemAndKeepsTheRest)

@@ -74,7 +74,10 @@ TEST_F (PresetPathTest, ResolvesTypedPathsInsideTheTree)
         { "../x", "<refused>" },
         { "..\\..\\x", "<refused>" },
         { "Factory/../../x", "<refused>" },
-        { "a..b", "<refused>" },
+        { "a..b", "a..b.qel" },
+        { "User/Intro..Verse", "User/Intro..Verse.qel" },
+        { "User/...", "<refused>" },
+        { "User/. ./x", "<refused>" },
         { "C:x", "<refused>" },
         { "C:\\Windows\\win", "<refused>" },
         { "User/foo.qel:stream", "<refused>" },
@@ -199,7 +202,7 @@ TEST_F (PresetPathTest, ListsEveryPresetFileSortedWithoutRegardToCase)
     juce::StringArray expected;
     for (const auto& name : PresetManager::factoryPresetFileNames())
         expected.add ("Factory/" + name.dropLastCharacters (4));
-    expected.addArray (juce::StringArray { "User/zeta", "User/Alpha", "User/UPPER.QEL", "User/.hidden", "User/Sub/deep" });
+    expected.addArray (juce::StringArray { "User/zeta", "User/Alpha", "User/UPPER", "User/.hidden", "User/Sub/deep" });
     expected.sort (true);
 
     EXPECT_EQ (paths, expected);

@@ -3,9 +3,8 @@
 // Set QUOR_UPDATE_PRESET_LEVELS=1 to rewrite the stored values after an
 // intended change.
 
-#include "BinaryData.h"
+#include "FactoryPresets.h"
 #include "ProcessorProbe.h"
-#include "ResourceName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +35,6 @@ std::map<juce::String, Levels> readStoredLevels()
                                                     fields[4].getDoubleValue(), fields[5].getDoubleValue() };
     }
     return stored;
-}
-
-void applyFactoryPreset (QelQuorlitharAudioProcessor& p, const juce::String& fileName)
-{
-    int size = 0;
-    const char* data = BinaryData::getNamedResource (toResourceName (fileName).toRawUTF8(), size);
-    ASSERT_NE (data, nullptr) << fileName;
-    const auto xml = juce::parseXML (juce::String::fromUTF8 (data, size));
-    ASSERT_NE (xml, nullptr) << fileName;
-    p.getParameterTree().replaceState (juce::ValueTree::fromXml (*xml));
 }
 
 double db (float gain)

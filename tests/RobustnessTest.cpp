@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -83,4 +85,152 @@ TEST (Robustness, UnusualSampleRatesStayStable)
         processInBlocks (p, buffer, 256);
         EXPECT_LT (buffer.getMagnitude (0, buffer.getNumSamples()), 4.0f) << rate << " Hz: the default filters stay stable";
     }
+}
+
+TEST (Robustness, HostileSamplesPassBypassUntouchedAndTheChainRecovers)
+{
+    constexpr double rate = 48000.0;
+    constexpr int length = 24000;
+    constexpr float ceiling = 0.9996546f + 2.0e-7f;
+    const struct
+    {
+        const char* name;
+        float value;
+    } hostile[] = { { "NaN", std::numeric_limits<float>::quiet_NaN() },
+                    { "+inf", std::numeric_limits<float>::infinity() },
+                    { "-inf", -std::numeric_limits<float>::infinity() },
+                    { "1e30", 1.0e30f },
+                    { "-1e30", -1.0e30f },
+                    { "denormal", 1.0e-40f } };
+
+    for (bool bypassed : { false, true })
+        for (const auto& h : hostile)
+            for (int position : { 0, 137, 255, 1300 })
+            {
+                QelQuorlitharAudioProcessor p;
+                setEverythingHot (p, position % 3);
+                setPlain (p, "bypassOn", bypassed ? 1.0f : 0.0f);
+                p.prepareToPlay (rate, 256);
+                juce::AudioBuffer<float> input (2, length), out;
+                fillTestSignal (input, 0, rate);
+                input.setSample (0, position, h.value);
+                out.makeCopyOf (input);
+                processInBlocks (p, out, 256);
+
+                const auto where = juce::String (h.name) + " at " + juce::String (position) + (bypassed ? ", bypassed" : "");
+                if (bypassed)
+                {
+                    for (int ch = 0; ch < 2; ++ch)
+                        ASSERT_EQ (std::memcmp (out.getReadPointer (ch), input.getReadPointer (ch), sizeof (float) * length), 0) << where;
+                    continue;
+                }
+                // Only the bad sample itself may stay non-finite: it is the dry part of the blend.
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int n = 0; n < length; ++n)
+                    {
+                        if (ch != 0 || n != position)
+                        {
+                            ASSERT_LE (std::abs (out.getSample (ch, n)), ceiling) << where << ", channel " << ch << " sample " << n;
+                        }
+                    }
+                EXPECT_GT (out.getRMSLevel (0, length - 4800, 4800), 0.05f) << where << ": the sound came back";
+            }
+}
+
+TEST (Robustness, NonFiniteParameterValuesAreIgnored)
+{
+    constexpr double rate = 48000.0;
+    constexpr int length = 4096;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Value
+    {
+        const char* name;
+        float value;
+        bool raw; // stored into the raw value the engine reads, or sent as a host's normalised value
+    };
+    const Value values[] = { { "host NaN", nan, false }, { "host +inf", inf, false }, { "host -inf", -inf, false },
+                             { "raw NaN", nan, true },   { "raw +inf", inf, true },   { "raw -inf", -inf, true } };
+
+    // Returns the output and whether the engine's raw value became non-finite.
+    auto render = [&] (const char* id, const Value* v) {
+        QelQuorlitharAudioProcessor p;
+        for (const char* flavour : { "fetMix", "tubeMix", "tapeMix", "sslMix", "neveMix" })
+            setPlain (p, flavour, 40.0f);
+        setPlain (p, "autoGainOn", 1.0f);
+        p.setNonRealtime (true);
+        p.prepareToPlay (rate, 256);
+        QelProcessorProbe::engine (p).random.setSeed (3);
+        juce::AudioBuffer<float> buffer (2, length);
+        fillTestSignal (buffer, 0, rate);
+        juce::AudioBuffer<float> first (buffer.getArrayOfWritePointers(), 2, 0, length / 2);
+        juce::AudioBuffer<float> second (buffer.getArrayOfWritePointers(), 2, length / 2, length / 2);
+        processInBlocks (p, first, 256);
+        if (v != nullptr)
+        {
+            if (v->raw)
+                p.getParameterTree().getRawParameterValue (id)->store (v->value);
+            else
+                p.getParameterTree().getParameter (id)->setValueNotifyingHost (v->value);
+        }
+        const bool reachedEngine = v != nullptr && ! std::isfinite (p.getParameterTree().getRawParameterValue (id)->load());
+        processInBlocks (p, second, 256);
+        return std::pair { buffer, reachedEngine };
+    };
+
+    const auto untouched = render (nullptr, nullptr).first;
+    for (const char* id : ParamIds::rawOrder)
+        for (const auto& v : values)
+        {
+            const auto [out, reachedEngine] = render (id, &v);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int n = 0; n < length; ++n)
+                    ASSERT_TRUE (std::isfinite (out.getSample (ch, n))) << id << " = " << v.name << ", sample " << n;
+            // A host's value may be mapped into the range (an infinity is clamped),
+            // and is then a real setting; one that arrives non-finite is ignored.
+            if (reachedEngine)
+            {
+                for (int ch = 0; ch < 2; ++ch)
+                    for (int n = 0; n < length; ++n)
+                        ASSERT_EQ (out.getSample (ch, n), untouched.getSample (ch, n))
+                            << id << " = " << v.name << ", sample " << n << ": the last finite value stays in force";
+            }
+        }
+}
+
+TEST (Robustness, ZeroChannelBuffersAreHarmless)
+{
+    QelQuorlitharAudioProcessor p;
+    setEverythingHot (p, 0);
+    p.prepareToPlay (48000.0, 256);
+    juce::MidiBuffer midi;
+    for (int samples : { 256, 1000, 0 })
+    {
+        juce::AudioBuffer<float> none (0, samples);
+        p.processBlock (none, midi);
+    }
+    EXPECT_EQ (p.getOutputLevelDb (0), -100.0f);
+    juce::AudioBuffer<float> stereo (2, 256);
+    fillTestSignal (stereo, 0, 48000.0);
+    p.processBlock (stereo, midi);
+    EXPECT_LE (stereo.getMagnitude (0, 256), 0.9996546f + 2.0e-7f);
+    EXPECT_GT (p.getOutputLevelDb (0), -100.0f);
+}
+
+TEST (Robustness, VeryLowSampleRatesStayFiniteWithinTheCeiling)
+{
+    for (double rate : { 1000.0, 1500.0 })
+        for (int clipMode : { 1, 2 })
+        {
+            QelQuorlitharAudioProcessor p;
+            setEverythingHot (p, 0);
+            setPlain (p, "clipMode", (float) clipMode);
+            p.prepareToPlay (rate, 64);
+            juce::AudioBuffer<float> buffer (2, (int) (4 * rate));
+            fillTestSignal (buffer, 0, rate);
+            processInBlocks (p, buffer, 64);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int n = 0; n < buffer.getNumSamples(); ++n)
+                    ASSERT_LE (std::abs (buffer.getSample (ch, n)), 0.9996546f + 2.0e-7f) << rate << " Hz, mode " << clipMode << ", sample " << n;
+        }
 }

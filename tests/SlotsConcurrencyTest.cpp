@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 using namespace slottest;
@@ -119,4 +120,80 @@ TEST (SlotsConcurrency, SimultaneousAutomationOnTwoThreadsNeverLosesABit)
 
         ASSERT_EQ (p.slotDirtyMasks[0].load(), (1 << ParamIds::numTracked) - 1) << "round " << round;
     }
+}
+
+namespace
+{
+/** A state whose two slots both hold tubeMix at the given value and the given preset path. */
+juce::MemoryBlock uniformState (float tubeMix, const char* path)
+{
+    Processor source;
+    auto& tube = param (source, ParamIds::tubeMix);
+    tube.setValueNotifyingHost (tube.convertTo0to1 (tubeMix));
+    source.setActiveSlotPresetPath (path);
+    EXPECT_TRUE (source.copySlot (0, 1));
+    return saveState (source);
+}
+
+/** True when each slot of a saved chunk pairs its path with its own tubeMix. */
+bool pairsPathsWithValues (const juce::MemoryBlock& chunk, const std::map<juce::String, float>& tubeByPath)
+{
+    const auto xml = chunkXml (chunk);
+    const auto* meta = xml != nullptr ? xml->getChildByName ("PRESET_META") : nullptr;
+
+    if (meta == nullptr)
+        return false;
+
+    for (const auto* slot : { "A", "B" })
+    {
+        juce::MemoryBlock blob;
+        const auto* text = xml->getChildByName (juce::String ("STATE_") + slot);
+        const auto path = meta->getStringAttribute (juce::String ("slot") + slot + "Path");
+
+        if (text == nullptr || ! blob.fromBase64Encoding (text->getAllSubText()) || tubeByPath.count (path) == 0
+            || std::abs (blobValue (blob, ParamIds::tubeMix) - tubeByPath.at (path)) > 0.01f)
+            return false;
+    }
+
+    return true;
+}
+} // namespace
+
+TEST (SlotsConcurrency, SaveOnOneHostThreadDuringLoadsOnAnotherNeverMixesStates)
+{
+    const std::map<juce::String, float> tubeByPath { { "User/X", 70.0f }, { "User/Y", 20.0f } };
+    const auto x = uniformState (70.0f, "User/X");
+    const auto y = uniformState (20.0f, "User/Y");
+
+    Processor p;
+    loadState (p, y);
+
+    constexpr int loads = 200;
+    std::atomic<bool> loading { true };
+    std::atomic<int> saves { 0 }, mixed { 0 };
+
+    std::thread loader ([&]
+                        {
+                            for (int i = 0; i < loads; ++i)
+                                loadState (p, i % 2 == 0 ? y : x);
+                            loading = false;
+                        });
+    std::thread saver ([&]
+                       {
+                           while (loading.load())
+                           {
+                               if (! pairsPathsWithValues (saveState (p), tubeByPath))
+                                   mixed.fetch_add (1);
+                               saves.fetch_add (1);
+                           }
+                       });
+    loader.join();
+    saver.join();
+
+    EXPECT_EQ (mixed.load(), 0) << "of " << saves.load() << " saves";
+    // The last load (x) survives every save made during it.
+    const auto final = saveState (p);
+    EXPECT_TRUE (pairsPathsWithValues (final, tubeByPath));
+    EXPECT_EQ (p.getSlotPresetPath (0), "User/X");
+    EXPECT_NEAR (plain (p, ParamIds::tubeMix), 70.0f, 0.01f);
 }

@@ -81,7 +81,8 @@ TEST (FlavourHolds, TapeContributionFadesOutOver50ms)
     EXPECT_EQ (r.engine().smoothers.tapeGate.getCurrentValue(), 0.0f) << "faded out after 50 ms";
 }
 
-TEST (StereoBleedInTheChain, MonoHasNoBleedAndStereoLeaksLeftToRight)
+// Mono has no bleed; the reference-model comparison covers that in its mono renders.
+TEST (StereoBleedInTheChain, StereoLeaksLeftToRight60dBDown)
 {
     Running stereo (2);
     juce::AudioBuffer<float> buffer (2, block);

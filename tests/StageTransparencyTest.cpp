@@ -14,32 +14,53 @@ TEST (StageTransparency, ToneZeroPassesTheInputUnchangedWithClarityOnOrOff)
         StageFixture::setAll (f.vectors.clarity, clarity);
         auto x = StageFixture::sine (0.7f, 440.0);
         const auto in = x;
+        float* channels[] = { x.data() };
         for (int block = 0; block < 3; ++block)
         {
-            processTiltAndClarity (x.data(), StageFixture::blockSize, 0, f.filters, f.values(), f.scratch);
+            processTiltAndClarity (channels, 1, StageFixture::blockSize, f.filters, f.values(), f.scratch);
             ASSERT_EQ (x, in) << "clarity " << clarity;
         }
     }
 }
 
-TEST (StageTransparency, TiltMovesTheSpectrumBothWays)
+TEST (StageTransparency, TiltAndClarityFollowTheirShelvesAtBothEnds)
 {
-    auto energyAt = [] (float toneDb, double hz) {
+    // Gain (RMS over whole cycles) of a steady sine through the stage at full
+    // tone, against the two shelves in series that full tone selects.
+    auto measuredDb = [] (float toneDb, float clarity, double hz) {
         StageFixture f;
         StageFixture::setAll (f.vectors.toneDb, toneDb);
+        StageFixture::setAll (f.vectors.clarity, clarity);
         std::vector<float> x;
-        for (int block = 0; block < 8; ++block)
+        for (int block = 0; block < 40; ++block)
         {
             x = StageFixture::sine (0.5f, hz, StageFixture::blockSize, block * StageFixture::blockSize);
-            processTiltAndClarity (x.data(), StageFixture::blockSize, 0, f.filters, f.values(), f.scratch);
+            float* channels[] = { x.data() };
+            processTiltAndClarity (channels, 1, StageFixture::blockSize, f.filters, f.values(), f.scratch);
         }
-        float peak = 0.0f;
+        double sum = 0.0;
         for (float s : x)
-            peak = std::max (peak, std::abs (s));
-        return peak;
+            sum += (double) s * s;
+        return juce::Decibels::gainToDecibels (std::sqrt (sum / (double) x.size()) / (0.5 / std::sqrt (2.0)));
     };
-    EXPECT_GT (energyAt (12.0f, 8000.0), energyAt (0.0f, 8000.0) * 1.5f);
-    EXPECT_LT (energyAt (-12.0f, 8000.0), energyAt (0.0f, 8000.0) / 1.5f);
+    auto shelvesDb = [] (bool lowShelfFirst, float firstDb, bool highShelfSecond, float secondDb, float hz0, float q, double hz) {
+        using C = IirCoefficients;
+        const auto rate = StageFixture::rate;
+        const auto first = lowShelfFirst ? C::makeLowShelf (rate, hz0, q, juce::Decibels::decibelsToGain (firstDb))
+                                         : C::makeHighShelf (rate, hz0, q, juce::Decibels::decibelsToGain (firstDb));
+        const double gain = first->getMagnitudeForFrequency (hz, rate)
+                            * (highShelfSecond ? C::makeHighShelf (rate, hz0, q, juce::Decibels::decibelsToGain (secondDb))
+                                                     ->getMagnitudeForFrequency (hz, rate)
+                                               : 1.0);
+        return juce::Decibels::gainToDecibels (gain);
+    };
+    for (double hz : { 93.75, 6000.0 }) // one and 64 cycles per block
+    {
+        EXPECT_NEAR (measuredDb (12.0f, 0.0f, hz), shelvesDb (true, -6.0f, true, 6.0f, 550.0f, 0.55f, hz), 0.1) << hz;
+        EXPECT_NEAR (measuredDb (-12.0f, 0.0f, hz), shelvesDb (true, 6.0f, true, -6.0f, 550.0f, 0.55f, hz), 0.1) << hz;
+        EXPECT_NEAR (measuredDb (12.0f, 1.0f, hz), shelvesDb (false, 12.0f, false, 0.0f, 4000.0f, 0.45f, hz), 0.1) << hz;
+        EXPECT_NEAR (measuredDb (-12.0f, 1.0f, hz), shelvesDb (false, -12.0f, false, 0.0f, 4000.0f, 0.45f, hz), 0.1) << hz;
+    }
 }
 
 TEST (StageTransparency, CleanSoftClipIsTheIdentity)

@@ -32,12 +32,7 @@ void AutoGain::prepare (int maxBlockSize, double fs, const RawParameterValues& r
 {
     sampleRate = fs;
     gains.assign ((size_t) maxBlockSize, 1.0f);
-    inMS = outMS = 0.0f;
-    gateOpen = false;
-    enable = 0.0f;
-    matchingGain = matchingTarget = 1.0f;
-    dryPeakEnv = wetPeakEnv = 0.0f;
-    guard = 1.0f;
+    resetState();
     holdA = holdB = 0;
     signature = std::numeric_limits<double>::quiet_NaN();
     previousInputGain = raw[ParamIds::rawInputGain];
@@ -58,6 +53,24 @@ void AutoGain::prepare (int maxBlockSize, double fs, const RawParameterValues& r
     gateOnLevel = dbToGain (-72.0f);
     gateOffLevel = dbToGain (-78.0f);
     plus3 = dbToGain (3.0f);
+}
+
+void AutoGain::resetState() noexcept
+{
+    inMS = outMS = 0.0f;
+    gateOpen = false;
+    enable = 0.0f;
+    matchingGain = matchingTarget = 1.0f;
+    dryPeakEnv = wetPeakEnv = 0.0f;
+    guard = 1.0f;
+}
+
+bool AutoGain::hasFiniteState() const noexcept
+{
+    for (float x : { inMS, outMS, dryPeakEnv, wetPeakEnv, matchingGain, matchingTarget, guard, enable })
+        if (! std::isfinite (x))
+            return false;
+    return true;
 }
 
 void AutoGain::updateSignature (const RawParameterValues& raw) noexcept

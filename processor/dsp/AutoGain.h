@@ -17,6 +17,14 @@ public:
         starting input gain and switch state. */
     void prepare (int maxBlockSize, double sampleRate, const RawParameterValues& raw);
 
+    /** Clears the level followers, the gate and the gains; the holds and the
+        settings signature are kept. */
+    void resetState() noexcept;
+
+    /** Whether every level follower and gain is finite. A huge input sample
+        can overflow the squared levels without making the output non-finite. */
+    bool hasFiniteState() const noexcept;
+
     /** Once per sub-block, before the drift: updates the settings signature and
         the two glide holds. */
     void updateSignature (const RawParameterValues& raw) noexcept;

@@ -2,6 +2,7 @@
 
 #include "../GainTable.h"
 #include "FilterBlock.h"
+#include "PackedBiquads.h"
 #include "TransferCurves.h"
 
 namespace
@@ -24,32 +25,58 @@ void processInputStage (float* x, int numSamples, int ch, FilterBank& filters, c
 {
     for (int n = 0; n < numSamples; ++n)
         x[n] = x[n] * v.inputGain[n] * v.driveInGain[n];
-    filterInPlace (filters.inputHighPass[(size_t) ch], x, numSamples);
-    filterInPlace (filters.inputLowPass[(size_t) ch], x, numSamples);
+    const auto c = (size_t) ch;
+    const IirFilter* stages[] = { &filters.inputHighPass[c], &filters.inputLowPass[c] };
+    runBiquadChain (filters.inputChainLanes[c], stages, 2, x, x, numSamples);
 }
 
-void processTiltAndClarity (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v, Scratch& s) noexcept
+void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+                            Scratch& s) noexcept
 {
-    const auto c = (size_t) ch;
-    float* up = s.a.data();
-    float* down = s.b.data();
-    float* brightUp = s.c.data();
-    float* brightDown = s.d.data();
-    filterBlock (f.tiltLowShelfCut[c], x, up, numSamples);
-    filterInPlace (f.tiltHighShelfBoost[c], up, numSamples);
-    filterBlock (f.tiltLowShelfBoost[c], x, down, numSamples);
-    filterInPlace (f.tiltHighShelfCut[c], down, numSamples);
-    filterBlock (f.clarityBoost[c], x, brightUp, numSamples);
-    filterBlock (f.clarityCut[c], x, brightDown, numSamples);
+    // Per channel: up = high-shelf boost after low-shelf cut, down = high-shelf
+    // cut after low-shelf boost, and the two clarity shelves, all on x.
+    float* up[] = { s.a.data(), s.e.data() };
+    float* down[] = { s.b.data(), s.f.data() };
+    float* brightUp[] = { s.c.data(), s.g.data() };
+    float* brightDown[] = { s.d.data(), s.h.data() };
 
-    for (int n = 0; n < numSamples; ++n)
+    const IirFilter* first[8] {};
+    const float* firstIn[8] {};
+    float* firstOut[8] {};
+    const IirFilter* second[4] {};
+    const float* secondIn[4] {};
+    float* secondOut[4] {};
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float a = x[n];
-        const float t = clamp01 (v.toneDb[n] / 12.0f);
-        const float u = clamp01 (-v.toneDb[n] / 12.0f);
-        const float normal = a + t * (up[n] - a) + u * (down[n] - a);
-        const float bright = a + t * (brightUp[n] - a) + u * (brightDown[n] - a);
-        x[n] = (1.0f - v.clarity[n]) * normal + v.clarity[n] * bright;
+        const auto c = (size_t) ch;
+        const IirFilter* filters[] = { &f.tiltLowShelfCut[c], &f.tiltLowShelfBoost[c], &f.clarityBoost[c], &f.clarityCut[c] };
+        float* outputs[] = { up[ch], down[ch], brightUp[ch], brightDown[ch] };
+        for (int i = 0; i < 4; ++i)
+        {
+            first[4 * ch + i] = filters[i];
+            firstIn[4 * ch + i] = x[ch];
+            firstOut[4 * ch + i] = outputs[i];
+        }
+        second[2 * ch] = &f.tiltHighShelfBoost[c];
+        second[2 * ch + 1] = &f.tiltHighShelfCut[c];
+        secondIn[2 * ch] = secondOut[2 * ch] = up[ch];
+        secondIn[2 * ch + 1] = secondOut[2 * ch + 1] = down[ch];
+    }
+    runBiquadLanes (f.tiltLanes, first, firstIn, firstOut, 4 * numChannels, numSamples);
+    runBiquadLanes (f.tiltSecondLanes, second, secondIn, secondOut, 2 * numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        float* y = x[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float a = y[n];
+            const float t = clamp01 (v.toneDb[n] / 12.0f);
+            const float u = clamp01 (-v.toneDb[n] / 12.0f);
+            const float normal = a + t * (up[ch][n] - a) + u * (down[ch][n] - a);
+            const float bright = a + t * (brightUp[ch][n] - a) + u * (brightDown[ch][n] - a);
+            y[n] = (1.0f - v.clarity[n]) * normal + v.clarity[n] * bright;
+        }
     }
 }
 
@@ -114,16 +141,32 @@ void processWarmthStage (float* x, int numSamples, int ch, FilterBank& f, const 
     }
 }
 
-void processDepthStage (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v, Scratch& s) noexcept
+void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+                        Scratch& s) noexcept
 {
-    float* boosted = s.a.data();
-    float* cut = s.b.data();
-    filterBlock (f.depthBoost[(size_t) ch], x, boosted, numSamples);
-    filterBlock (f.depthCut[(size_t) ch], x, cut, numSamples);
-    for (int n = 0; n < numSamples; ++n)
+    float* boosted[] = { s.a.data(), s.c.data() };
+    float* cut[] = { s.b.data(), s.d.data() };
+    const IirFilter* filters[4] {};
+    const float* in[4] {};
+    float* out[4] {};
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float d = v.depthDb[n] / 24.0f;
-        x[n] = (x[n] + clamp01 (d) * (boosted[n] - x[n]) + clamp01 (-d) * (cut[n] - x[n])) * v.modeLevelGain[n];
+        filters[2 * ch] = &f.depthBoost[(size_t) ch];
+        filters[2 * ch + 1] = &f.depthCut[(size_t) ch];
+        in[2 * ch] = in[2 * ch + 1] = x[ch];
+        out[2 * ch] = boosted[ch];
+        out[2 * ch + 1] = cut[ch];
+    }
+    runBiquadLanes (f.depthLanes, filters, in, out, 2 * numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        float* y = x[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float d = v.depthDb[n] / 24.0f;
+            y[n] = (y[n] + clamp01 (d) * (boosted[ch][n] - y[n]) + clamp01 (-d) * (cut[ch][n] - y[n])) * v.modeLevelGain[n];
+        }
     }
 }
 
@@ -132,10 +175,8 @@ void processOutputStage (float* x, int numSamples, int ch, FilterBank& f, const 
     const auto c = (size_t) ch;
     for (int n = 0; n < numSamples; ++n)
         x[n] = v.driveOutGain[n] * x[n] * v.outputGain[n];
-    filterInPlace (f.outputHighPass[c], x, numSamples);
-    filterInPlace (f.outputLowPass[c], x, numSamples);
-    filterInPlace (f.antiAliasLowPass[c], x, numSamples);
-    filterInPlace (f.dcBlocker[c], x, numSamples);
+    const IirFilter* stages[] = { &f.outputHighPass[c], &f.outputLowPass[c], &f.antiAliasLowPass[c], &f.dcBlocker[c] };
+    runBiquadChain (f.outputChainLanes[c], stages, 4, x, x, numSamples);
 }
 
 void applyStereoBleed (float* left, float* right, int numSamples) noexcept

@@ -12,8 +12,10 @@
 /** x * input gain * drive in, then the input high- and low-pass. */
 void processInputStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v) noexcept;
 
-/** Tilt around 550 Hz, or with clarity a shelf at 4 kHz; tone 0 passes unchanged. */
-void processTiltAndClarity (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
+/** Tilt around 550 Hz, or with clarity a shelf at 4 kHz; tone 0 passes
+    unchanged. Runs every channel (one or two) at once. */
+void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+                            Scratch& scratch) noexcept;
 
 /** TUBE: mid peak into a tanh whose drive and share follow c(amount). */
 void processTubeStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
@@ -27,8 +29,10 @@ void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
 /** Air cut, then WARMTH with its low bump; in CLEAN at 70 % of its amount. */
 void processWarmthStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
 
-/** Depth: low-shelf boost or cut at 90 Hz by depth/24, then the mode level. */
-void processDepthStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
+/** Depth: low-shelf boost or cut at 90 Hz by depth/24, then the mode level.
+    Runs every channel (one or two) at once. */
+void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+                        Scratch& scratch) noexcept;
 
 /** Drive out and output gain, the output filters, then the DC blocker. */
 void processOutputStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v) noexcept;

@@ -33,10 +33,10 @@ std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
         Coeffs::makeLowPass (fs, std::min (limit49, 20000.0f), 0.707f),
         Coeffs::makeHighShelf (fs, belowNyquist (9500.0f), 0.707f, dbToGain (emphasisDb)),
         Coeffs::makeHighShelf (fs, belowNyquist (9500.0f), 0.707f, dbToGain (0.5f - emphasisDb)),
-        Coeffs::makeHighPass (fs, 700.0f, 0.707f),
+        Coeffs::makeHighPass (fs, belowNyquist (700.0f), 0.707f),
         Coeffs::makeHighShelf (fs, std::min (limit45, 10000.0f), 0.707f, dbToGain (-4.0f * clamp01 (tapeAmount))),
         Coeffs::makeHighShelf (fs, belowNyquist (4000.0f), 0.707f, dbToGain (4.0f * clamp01 (2.0f * tapeAmount))),
-        Coeffs::makePeakFilter (fs, 752.0f, 0.5f, dbToGain (2.0f * clamp01 (2.0f * tapeAmount))),
+        Coeffs::makePeakFilter (fs, std::min (limit45, 752.0f), 0.5f, dbToGain (2.0f * clamp01 (2.0f * tapeAmount))),
         Coeffs::makePeakFilter (fs, belowNyquist (12000.0f), 1.4f, dbToGain (-3.0f * clamp01 (warmthAmount))),
         Coeffs::makePeakFilter (fs, 35.0f, 0.6f, dbToGain (2.0f * clamp01 (3.3333333f * warmthAmount))),
     };

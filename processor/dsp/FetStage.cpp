@@ -5,16 +5,23 @@
 #include "FilterBlock.h"
 #include "TimeConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 void FetStage::prepare (int numChannels, double sampleRate)
 {
-    channels.assign ((size_t) numChannels, ChannelState {});
+    channels.resize ((size_t) numChannels);
+    resetState();
     attack = decayCoefficient (1.0f, sampleRate);
     release = decayCoefficient (35.0f, sampleRate);
     cleanRelease = std::pow (release, 5.0f / 7.0f); // 49 ms in CLEAN
     gainStep = stepCoefficient (2.0f, sampleRate);
     hold = 0;
+}
+
+void FetStage::resetState() noexcept
+{
+    std::fill (channels.begin(), channels.end(), ChannelState {});
 }
 
 float FetStage::nextStepGain (ChannelState& st) const noexcept

@@ -14,6 +14,9 @@ class FetStage final
 public:
     void prepare (int numChannels, double sampleRate);
 
+    /** Clears the compressor's per-channel state; the hold is kept. */
+    void resetState() noexcept;
+
     void process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
 
     int hold = 0;

@@ -43,6 +43,19 @@ void FilterBank::install (FilterArray& filters, const IirCoefficients::Ptr& desi
             f.coefficients = design;
 }
 
+void FilterBank::resetStates() noexcept
+{
+    for (auto* array : allArrays())
+        for (auto& f : *array)
+            f.reset();
+    tapeDetectorHighPass.reset();
+    for (auto* lanes : { &tiltLanes, &tiltSecondLanes, &depthLanes })
+        lanes->reset();
+    for (auto* perChannel : { &inputChainLanes, &outputChainLanes, &tapeTailLanes })
+        for (auto& lanes : *perChannel)
+            lanes.reset();
+}
+
 void FilterBank::prepare (int numChannels, double fs, float outputHpfHz, float outputLpfHz)
 {
     const auto passThrough = secondOrderPassThrough();
@@ -83,7 +96,7 @@ void FilterBank::prepare (int numChannels, double fs, float outputHpfHz, float o
     install (fetHighPass, Coeffs::makeHighPass (fs, hz (15.0f), 0.707f));
 
     tapeDetectorHighPass.coefficients = Coeffs::makeHighPass (fs, 90.0f, 0.707f);
-    tapeDetectorHighPass.reset();
+    resetStates();
 
     // All designs above are second order, like the pass-through, so the states
     // sized by the resets stay valid.

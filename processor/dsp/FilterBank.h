@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BiquadLanes.h"
+
 #include <juce_dsp/juce_dsp.h>
 
 #include <array>
@@ -28,9 +30,24 @@ struct FilterBank
     /** The tape detector sees the channel mix, so it is a single filter. */
     IirFilter tapeDetectorHighPass;
 
+    // The states of the filters that run side by side in vector lanes; their
+    // filter objects above only hold the designs. Tilt and clarity: the four
+    // filters on the input of each channel, then the two shelves after them.
+    // Depth: boost and cut of each channel.
+    BiquadLanes tiltLanes, tiltSecondLanes, depthLanes;
+
+    // The cascades, one lane per stage, per channel: the input high- and
+    // low-pass; the output high-pass, low-pass, anti-alias and DC blocker; the
+    // tape de-emphasis, presence, mid bump and top cut.
+    std::array<BiquadLanes, 2> inputChainLanes, outputChainLanes, tapeTailLanes;
+
     /** Sizes every array to numChannels, resets all states and installs the
         prepare-time designs. Allocates: never call on the audio thread. */
     void prepare (int numChannels, double sampleRate, float outputHpfHz, float outputLpfHz);
+
+    /** Clears every filter's state, keeping the designs. Allocates nothing:
+        every design is second order, so the state keeps its size. */
+    void resetStates() noexcept;
 
     /** The arrays in bundle-slot order. */
     std::array<FilterArray*, numBundleSlots> bundleTargets() noexcept;

@@ -4,14 +4,21 @@
 #include "FilterBlock.h"
 #include "TimeConstants.h"
 
+#include <algorithm>
 #include <cmath>
 
 void Limiter::prepare (int numChannels, double sampleRate)
 {
-    channels.assign ((size_t) numChannels, ChannelState {});
+    channels.resize ((size_t) numChannels);
+    resetState();
     rate = sampleRate;
     aggroDetector = IirCoefficients::makeHighPass (sampleRate, 45.0f, 0.707f);
     safeDetector = IirCoefficients::makeHighPass (sampleRate, 80.0f, 0.707f);
+}
+
+void Limiter::resetState() noexcept
+{
+    std::fill (channels.begin(), channels.end(), ChannelState {});
 }
 
 void Limiter::installSettings (int clipMode, FilterBank& filters) noexcept

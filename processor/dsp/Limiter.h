@@ -16,6 +16,9 @@ public:
     /** Makes both modes' detector designs for the rate and resets the state. */
     void prepare (int numChannels, double sampleRate);
 
+    /** Clears the per-channel gain and envelope. */
+    void resetState() noexcept;
+
     /** Installs a mode's times and detector design (no allocation). */
     void installSettings (int clipMode, FilterBank& filters) noexcept;
 

@@ -1,6 +1,7 @@
 #include "TapeStage.h"
 
 #include "FilterBlock.h"
+#include "PackedBiquads.h"
 #include "TimeConstants.h"
 #include "TransferCurves.h"
 
@@ -23,7 +24,7 @@ void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, f
 {
     for (auto* work : { &compressorGain, &pre, &emphasised, &saturated, &split, &mixed, &lossAmount, &lossCoefficient, &lowBumped })
         work->assign ((size_t) maxBlockSize, 0.0f);
-    channelState.assign ((size_t) numChannels, ChannelState {});
+    channelState.resize ((size_t) numChannels);
 
     for (int i = 0; i < hfTableSize; ++i)
     {
@@ -36,12 +37,18 @@ void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, f
     attack = decayCoefficient (4.0f, sampleRate);
     fastRelease = decayCoefficient (50.0f, sampleRate);
     slowRelease = decayCoefficient (200.0f, sampleRate);
-    envelope = 0.0f;
-    gainReductionDb = 0.0f;
+    resetState();
 
     gateHoldLength = holdLengthSamples (0.03, sampleRate);
     gateOn = tapeAmount >= gateOnThreshold;
     gateHold = gateOn ? gateHoldLength : 0;
+}
+
+void TapeStage::resetState() noexcept
+{
+    envelope = 0.0f;
+    gainReductionDb = 0.0f;
+    std::fill (channelState.begin(), channelState.end(), ChannelState {});
 }
 
 float TapeStage::updateGate (float rawAmount, int numSamples) noexcept
@@ -93,6 +100,9 @@ void TapeStage::runDetector (const float* const* channels, int numChannels, int 
 void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& filters,
                          const SampleValues& v, float drive, float drift) noexcept
 {
+    if (numChannels < 1)
+        return;
+
     // The detector depends only on the input, so it runs first for the whole
     // sub-block; each channel's chain then depends only on its own samples.
     runDetector (channels, numChannels, numSamples, filters, v, drive);
@@ -167,10 +177,8 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         lambda[n] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
     }
 
-    filterInPlace (f.tapeDeemphasis[c], y, numSamples);
-    filterInPlace (f.tapePresence[c], y, numSamples);
-    filterInPlace (f.tapeMidBump[c], y, numSamples);
-    filterInPlace (f.tapeTopCut[c], y, numSamples);
+    const IirFilter* tail[] = { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] };
+    runBiquadChain (f.tapeTailLanes[c], tail, 4, y, y, numSamples);
     filterInPlace (f.tapeHeadBump[c], y, numSamples);
     filterBlock (f.tapeLowBump[c], y, bumped, numSamples);
 

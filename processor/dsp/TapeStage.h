@@ -30,6 +30,9 @@ public:
         loss table and sets the gate from the current amount. */
     void prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount);
 
+    /** Clears the detector and the per-channel state; the gate is kept. */
+    void resetState() noexcept;
+
     /** Once per sub-block before the per-sample values are filled: updates the
         gate from the raw amount and returns the gate smoother's target. */
     float updateGate (float rawAmount, int numSamples) noexcept;

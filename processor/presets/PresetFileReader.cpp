@@ -1,20 +1,16 @@
 #include "presets/PresetFileReader.h"
 
 #include "ParameterIds.h"
+#include "presets/RegularFile.h"
 #include "text/DecimalText.h"
 #include "text/SafeXml.h"
 #include "text/Utf8Validation.h"
 
-#include <cmath>
-#include <optional>
-
 namespace
 {
-// A preset is under 2 KB with some two dozen elements; these limits leave a
-// wide margin for hand-edited files. The parser needs a few hundred bytes of
+// A preset has some two dozen elements. The parser needs a few hundred bytes of
 // stack per nesting level and every level needs a '<', so 256 of them keep it
 // near 100 KB, safe on a host's message thread.
-constexpr juce::int64 maxPresetFileBytes = 1 << 20;
 constexpr int maxMarkupOpenings = 256;
 
 const juce::String paramTag ("PARAM");
@@ -24,25 +20,12 @@ const juce::Identifier isStateAProperty ("isStateA");
 
 std::optional<juce::String> readBoundedText (const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
+    const auto read = readRegularFile (file, maxPresetFileBytes);
+
+    if (! read.has_value() || read->isEmpty())
         return std::nullopt;
 
-    // Pipes and devices report size 0 and are never opened, so a read cannot block.
-    const auto size = file.getSize();
-
-    if (size <= 0 || size > maxPresetFileBytes)
-        return std::nullopt;
-
-    juce::FileInputStream in (file);
-
-    if (in.failedToOpen())
-        return std::nullopt;
-
-    juce::MemoryBlock bytes;
-
-    if ((juce::int64) in.readIntoMemoryBlock (bytes, (ssize_t) maxPresetFileBytes + 1) > maxPresetFileBytes)
-        return std::nullopt; // grew after the size check
-
+    const auto& bytes = *read;
     const auto* data = static_cast<const char*> (bytes.getData());
     const bool utf16 = bytes.getSize() >= 2
                        && (juce::CharPointer_UTF16::isByteOrderMarkBigEndian (data)
@@ -52,45 +35,6 @@ std::optional<juce::String> readBoundedText (const juce::File& file)
         return std::nullopt;
 
     return juce::String::createStringFromData (data, (int) bytes.getSize());
-}
-
-std::optional<double> parsePlainNumber (const juce::String& text)
-{
-    const auto trimmed = text.trim();
-    auto p = trimmed.getCharPointer();
-    int mantissaDigits = 0;
-
-    if (*p == '+' || *p == '-')
-        ++p;
-
-    for (; p.isDigit(); ++p)
-        ++mantissaDigits;
-
-    if (*p == '.')
-        for (++p; p.isDigit(); ++p)
-            ++mantissaDigits;
-
-    if (mantissaDigits == 0)
-        return std::nullopt;
-
-    if (*p == 'e' || *p == 'E')
-    {
-        ++p;
-
-        if (*p == '+' || *p == '-')
-            ++p;
-
-        if (! p.isDigit())
-            return std::nullopt;
-
-        while (p.isDigit())
-            ++p;
-    }
-
-    if (! p.isEmpty())
-        return std::nullopt;
-
-    return readFiniteDecimal (trimmed);
 }
 
 // The document's root attributes, except "isStateA", become the root
@@ -104,9 +48,14 @@ void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
             state.setProperty (preset.getAttributeName (i), preset.getAttributeValue (i), nullptr);
 }
 
-// Writes each valid PARAM value of the preset, except the bypass switch, into
-// the matching child of state; returns how many were taken. A later duplicate wins, as it would in
-// the framework's own state replacement.
+// Writes each PARAM value of the preset, except the bypass switch, into the
+// matching child of state; returns how many were taken. A value is read as the framework reads it
+// (leading blanks skipped, the number at the start, 0 when there is none) and
+// a missing one as the parameter's default; one that is not finite is refused
+// and the parameter keeps its value. A value inside the range keeps its text,
+// which the framework reads and writes back unchanged, so a preset loaded and
+// saved again keeps "0.00" as "0.00"; one outside it is limited to the range.
+// A later duplicate wins, as it would in the framework's own state replacement.
 int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
                          const juce::AudioProcessorValueTreeState& parameterTree)
 {
@@ -120,15 +69,37 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         const auto id = child->getStringAttribute (idProperty);
         auto* parameter = parameterTree.getParameter (id);
         auto target = state.getChildWithProperty (idProperty, id);
-        const auto value = parsePlainNumber (child->getStringAttribute (valueProperty));
 
-        // A preset never switches the bypass: the host would see it flip and
-        // the audio could start a bypass fade. The files keep their value.
-        if (parameter == nullptr || id == ParamIds::bypassOn || ! target.isValid() || ! value.has_value())
+        if (parameter == nullptr || ! target.isValid())
             continue;
 
+        // A preset never switches the bypass: the host would see it flip and
+        // the audio could start a bypass fade. The files keep their value; one
+        // equal to the current switch is taken with its text.
+        const bool isBypass = id == ParamIds::bypassOn;
         const auto& range = parameter->getNormalisableRange();
-        target.setProperty (valueProperty, juce::jlimit ((double) range.start, (double) range.end, *value), nullptr);
+
+        if (! child->hasAttribute (valueProperty))
+        {
+            if (isBypass)
+                continue;
+
+            target.setProperty (valueProperty, (double) parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+            ++taken;
+            continue;
+        }
+
+        const auto text = child->getStringAttribute (valueProperty);
+        const auto value = readFiniteDecimal (text);
+
+        if (! value.has_value() || (isBypass && (*value >= 0.5) != (parameter->getValue() >= 0.5f)))
+            continue;
+
+        if (*value >= range.start && *value <= range.end)
+            target.setProperty (valueProperty, text, nullptr);
+        else
+            target.setProperty (valueProperty, juce::jlimit ((double) range.start, (double) range.end, *value), nullptr);
+
         ++taken;
     }
 

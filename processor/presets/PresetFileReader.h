@@ -10,11 +10,15 @@
     UTF-16 with a byte-order mark, documents with a DTD (entity expansion) or
     with more markup than a preset could need (parser recursion) are refused
     before parsing. Of the parsed document only PARAM children whose id names a
-    parameter of the tree and whose value is a finite plain number count; their
-    values are limited to the parameter's range. The bypass switch is never
-    taken from a file: a preset load leaves it as it is. Every parameter the file does
-    not set validly keeps its current value, the tree keeps its own type and
-    its own children, and the document's root attributes other than "isStateA"
+    parameter of the tree count; their values are read as the framework reads
+    them (a missing one as the default), kept as text when inside the range and
+    limited to it otherwise; a value that is not finite is refused. The bypass
+    switch is never taken from a file: a preset load leaves it as it is. Every
+    parameter the file does not set keeps its current value, the tree keeps its
+    own type and its own children, and the document's root attributes other than "isStateA"
     become the root properties. A document without any valid PARAM gives an
     invalid tree. Message thread or constructor; takes the tree's lock briefly. */
+/** Preset files above this size are refused unread; a preset is under 2 KB. */
+constexpr juce::int64 maxPresetFileBytes = 1 << 20;
+
 juce::ValueTree readPresetState (const juce::File& file, juce::AudioProcessorValueTreeState& parameterTree);

@@ -3,10 +3,13 @@
 #include "BinaryData.h"
 #include "presets/PathContainment.h"
 #include "presets/PresetFileReader.h"
+#include "presets/RegularFile.h"
 #include "presets/ReplaceFileSafely.h"
 #include "ResourceName.h"
 #include "presets/RoamingFolder.h"
 #include "text/Utf8Validation.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -50,31 +53,56 @@ bool isUsablePresetFile (const juce::File& file)
     return isWellFormedUtf8 (file.getFullPathName()) && file.getFileName().endsWithIgnoreCase (presetExtension);
 }
 
+// folder / name, with name always taken as a plain relative name: the
+// framework's getChildFile would read a leading "~" as a home folder.
+juce::File childOf (const juce::File& folder, const juce::String& name)
+{
+    return folder.getChildFile ("./" + name);
+}
+
 // folder / fileName, else folder / (stem + " 2.qel"), " 3", ... until the name
 // is free; an existing folder or link of that name counts as taken so that a
 // move never removes it. An empty path when no free name is found.
 juce::File freeNumberedFile (const juce::File& folder, const juce::String& fileName, const juce::String& stem)
 {
-    auto candidate = folder.getChildFile (fileName);
+    auto candidate = childOf (folder, fileName);
 
     for (int number = 2; candidate.exists() || candidate.isSymbolicLink(); ++number)
     {
         if (number > maxNumberedName)
             return {};
 
-        candidate = folder.getChildFile (stem + " " + juce::String (number) + presetExtension);
+        candidate = childOf (folder, stem + " " + juce::String (number) + presetExtension);
     }
 
     return candidate;
 }
 
+// A rename never copies, so it cannot block on a FIFO; across file systems the
+// copy reads only a regular file, without blocking (see readRegularFile).
 void moveOrCopyAndDelete (const juce::File& source, const juce::File& target)
 {
-    if (target.getFullPathName().isEmpty() || source.moveFileTo (target))
+    if (target.getFullPathName().isEmpty() || ! isRegularFile (source))
         return;
 
-    if (source.copyFileTo (target))
+    std::error_code error;
+    std::filesystem::rename (std::filesystem::u8path (source.getFullPathName().toStdString()),
+                             std::filesystem::u8path (target.getFullPathName().toStdString()), error);
+
+    if (error && copyRegularFile (source, target, maxPresetFileBytes))
         source.deleteFile();
+}
+
+// A segment of dots and spaces with two or more dots climbs out of its folder
+// ("..", and on Windows, which drops trailing dots and spaces, also "... " or
+// ". ."); a name such as "Intro..Verse" does not.
+bool hasClimbingSegment (const juce::String& path)
+{
+    for (const auto& segment : juce::StringArray::fromTokens (path, "/", ""))
+        if (segment.containsOnly (". ") && segment.length() - segment.removeCharacters (".").length() >= 2)
+            return true;
+
+    return false;
 }
 
 // A typed path relative to the presets root: trimmed, "/" separated, without the
@@ -97,16 +125,38 @@ juce::String normalisePresetPath (const juce::String& text)
     while (path.contains ("//"))
         path = path.replace ("//", "/");
 
-    if (path.contains ("..") || path.containsChar (':'))
+    if (path.containsChar (':') || hasClimbingSegment (path))
         return {};
 
     return path;
 }
 
-// getChildFile would read a leading "~" as a home folder; "./" keeps it a plain name.
+// The file a preset path names below folder: the path + ".qel", or, when that
+// is missing, the file whose name differs from it only in the letter case of
+// the extension (on case-sensitive file systems), so that "User/X.QEL", which
+// is listed as "User/X", opens. Of several such files the first by name wins.
 juce::File presetChild (const juce::File& folder, const juce::String& relativePath)
 {
-    return folder.getChildFile ("./" + relativePath + presetExtension);
+    const auto exact = childOf (folder, relativePath + presetExtension);
+    const auto parent = exact.getParentDirectory();
+
+    if (exact.exists() || ! parent.isDirectory())
+        return exact;
+
+    const auto stem = relativePath.fromLastOccurrenceOf ("/", false, false);
+    juce::StringArray matches;
+
+    for (const auto& file : parent.findChildFiles (juce::File::findFiles, false, "*", juce::File::FollowSymlinks::no))
+    {
+        const auto name = file.getFileName();
+
+        if (name.length() == stem.length() + presetExtension.length() && name.startsWith (stem)
+            && name.endsWithIgnoreCase (presetExtension))
+            matches.add (name);
+    }
+
+    matches.sort (false);
+    return matches.isEmpty() ? exact : childOf (parent, matches[0]);
 }
 } // namespace
 
@@ -158,10 +208,16 @@ void PresetManager::installFactoryPreset (const juce::String& fileName)
     int size = 0;
     const auto* data = BinaryData::getNamedResource (toResourceName (fileName).toRawUTF8(), size);
 
-    if (data != nullptr && size > 0)
+    if (data != nullptr && size > 0 && isInsideFolder (target, presetsRoot))
         replaceFileSafely (target, [data, size] (juce::OutputStream& out) { out.write (data, (size_t) size); });
     else if (fileName.equalsIgnoreCase (defaultPresetFileName))
         saveStateToFile (target);
+}
+
+void PresetManager::moveIntoUserFolder (const juce::File& source, const juce::File& target) const
+{
+    if (isInsideFolder (target, presetsRoot))
+        moveOrCopyAndDelete (source, target);
 }
 
 void PresetManager::migrateLegacyDefault()
@@ -169,7 +225,7 @@ void PresetManager::migrateLegacyDefault()
     const auto rootDefault = presetsRoot.getChildFile (defaultPresetFileName);
 
     if (rootDefault.existsAsFile() && factoryFolder.getChildFile (defaultPresetFileName).existsAsFile())
-        moveOrCopyAndDelete (rootDefault, freeNumberedFile (userFolder, legacyDefaultStem + presetExtension, legacyDefaultStem));
+        moveIntoUserFolder (rootDefault, freeNumberedFile (userFolder, legacyDefaultStem + presetExtension, legacyDefaultStem));
 }
 
 void PresetManager::migrateLoosePresets()
@@ -182,7 +238,7 @@ void PresetManager::migrateLoosePresets()
         if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideFolder (file, presetsRoot))
             continue;
 
-        moveOrCopyAndDelete (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));
+        moveIntoUserFolder (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));
     }
 }
 
@@ -194,14 +250,20 @@ juce::StringArray PresetManager::listPresets() const
     // Wildcards are case-sensitive on some systems, so the extension is matched
     // here. Linked folders are not entered, and linked files that lead out of
     // the tree are left out: resolvePresetFile would refuse them.
+    // A file is listed only under a path that resolves back to it, so every
+    // preset listed opens: FIFOs and devices, and names the resolver reads
+    // otherwise (a second "X.QEL" beside "X.qel", a name with a ".." segment or
+    // leading or trailing spaces), are left out.
     for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
     {
-        if (! isUsablePresetFile (file) || ! isInsideFolder (file, presetsRoot))
+        if (! isUsablePresetFile (file) || ! isRegularFile (file))
             continue;
 
         const auto relative = file.getRelativePathFrom (presetsRoot).replaceCharacter ('\\', '/');
-        const auto extensionStart = relative.lastIndexOf (presetExtension);
-        paths.add (extensionStart < 0 ? relative : relative.substring (0, extensionStart));
+        const auto path = relative.dropLastCharacters (presetExtension.length());
+
+        if (resolvePresetFile (path) == file)
+            paths.add (path);
     }
 
     paths.sort (true);
@@ -234,12 +296,21 @@ juce::File PresetManager::resolvePresetFile (const juce::String& presetPath) con
 juce::File PresetManager::getUserPresetFile (const juce::String& typedName) const
 {
     const auto cleaned = sanitisePresetName (typedName);
-    return cleaned.isEmpty() ? juce::File() : userFolder.getChildFile (cleaned + presetExtension);
+
+    if (cleaned.isEmpty())
+        return {};
+
+    const auto file = childOf (userFolder, cleaned + presetExtension);
+    return isInsideFolder (file, presetsRoot) ? file : juce::File();
 }
 
 //==============================================================================
 bool PresetManager::saveStateToFile (const juce::File& target) const
 {
+    // The store writes only inside its own tree, by the check that guards loading.
+    if (! isInsideFolder (target, presetsRoot))
+        return false;
+
     auto state = parameterTree.copyState();
     state.removeProperty (isStateAProperty, nullptr);
     const auto xml = state.createXml();

@@ -20,19 +20,25 @@ class PresetManager final
 public:
     PresetManager (juce::AudioProcessorValueTreeState& parameterTree, const juce::String& productFolderName);
 
-    /** Preset paths ("Factory/Default", "User/My Preset") of every ".qel" file
-        below the presets root, sorted without regard to letter case. */
+    /** Preset paths ("Factory/Default", "User/My Preset") of the regular ".qel"
+        files (extension in any letter case) below the presets root, sorted
+        without regard to letter case. Only paths that resolvePresetFile turns
+        back into the same file are listed, so every entry opens. */
     juce::StringArray listPresets() const;
 
     /** The file a preset path names, always inside the presets root; a file with
-        an empty path when the text is refused. The file need not exist. */
+        an empty path when the text is refused (a ".." segment, a ":", a link
+        leading out of the tree). The extension may differ in letter case on
+        disk. The file need not exist. */
     juce::File resolvePresetFile (const juce::String& presetPath) const;
 
     /** Writes the live parameter state to target through a temporary file; true
-        only when the target then exists and is not empty. */
+        only when the target then exists and is not empty. A target outside the
+        presets root is refused: the store writes nowhere else. */
     bool saveStateToFile (const juce::File& target) const;
 
-    /** The user-folder file for a typed name; an empty path when the cleaned name is empty. */
+    /** The user-folder file for a typed name; an empty path when the cleaned
+        name is empty or the file would not lie inside the presets root. */
     juce::File getUserPresetFile (const juce::String& typedName) const;
 
     /** Replaces the parameter tree's state with a preset file's; changes nothing
@@ -54,6 +60,8 @@ public:
     static const juce::StringArray& factoryPresetFileNames();
 
 private:
+    void moveIntoUserFolder (const juce::File& source, const juce::File& target) const;
+
     juce::AudioProcessorValueTreeState& parameterTree;
     juce::File presetsRoot;
     juce::File factoryFolder;

@@ -3,7 +3,10 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 // The display-equal rule behind the dirty masks: two values of a parameter
-// are equal when they show the same text. Pure functions, any thread.
+// are equal when they show the same text. Pure functions, any thread;
+// quantiseToDisplay and valuesEqualAsDisplayed work on the number the text
+// names without making the text, so they never allocate and may run on the
+// audio thread, where a host may deliver automation.
 
 /** The text a tracked parameter shows for a plain value: the nearest integer
     (halves to even) for the switches, the choices, the four filter frequencies
@@ -11,7 +14,8 @@
 juce::String formatParameterValue (const juce::String& parameterId, float plainValue);
 
 /** The normalised value (clamped into 0..1; not finite counts as 0) moved onto
-    the value its display text names. Unchanged for an id the tree does not have. */
+    the value its display text names, converted back through the range's own
+    mapping. Unchanged for an id the tree does not have. */
 float quantiseToDisplay (const juce::AudioProcessorValueTreeState& parameterTree, const juce::String& parameterId, float normalised);
 
 /** True when the two normalised values show the same text; for an id the tree

@@ -8,6 +8,7 @@
 #include "QelQuorlitharAudioProcessor.h"
 
 #include "slots/DisplayEquality.h"
+#include "slots/MillisecondWindow.h"
 
 namespace
 {
@@ -83,7 +84,15 @@ void QelQuorlitharAudioProcessor::parameterChanged (const juce::String& paramete
     const auto generation = maskRecomputeGeneration.load();
 
     if (isIgnoreWindowOpen())
+    {
+        // The window hides the operation's own changes. Automation arriving on
+        // another thread meanwhile may land after the operation's recompute,
+        // so the message thread recomputes once more when the operation is done.
+        if (ignoreWindowOwner.load() != juce::Thread::getCurrentThreadId())
+            requestMaskRefresh();
+
         return;
+    }
 
     const auto found = trackedIndexById.find (parameterID);
 
@@ -99,12 +108,24 @@ void QelQuorlitharAudioProcessor::parameterChanged (const juce::String& paramete
     // parameters on different threads never undo each other's bits.
     const auto bit = (int32_t) 1 << found->second;
     auto& mask = slotDirtyMasks[(size_t) slot];
-    const bool differs = trackedParameterDiffers (found->second, slot);
-    const auto oldMask = differs ? mask.fetch_or (bit) : mask.fetch_and (~bit);
-    const auto newMask = differs ? (oldMask | bit) : (oldMask & ~bit);
+    // Two callbacks for one parameter on different threads may read the value
+    // and set the bit in opposite orders; whoever writes the bit last checks the
+    // value again afterwards and writes once more when it has moved on.
+    for (bool differs = trackedParameterDiffers (found->second, slot);;)
+    {
+        const auto oldMask = differs ? mask.fetch_or (bit) : mask.fetch_and (~bit);
+        const auto newMask = differs ? (oldMask | bit) : (oldMask & ~bit);
 
-    if ((oldMask == 0) != (newMask == 0))
-        bumpChangeCounterAndNotify();
+        if ((oldMask == 0) != (newMask == 0))
+            bumpChangeCounterAndNotify();
+
+        const bool stillDiffers = trackedParameterDiffers (found->second, slot);
+
+        if (stillDiffers == differs)
+            break;
+
+        differs = stillDiffers;
+    }
 
     // A slot switch or state load that passed the ignore window's check before
     // it opened and recomputed the mask while this callback ran may have been
@@ -117,10 +138,11 @@ void QelQuorlitharAudioProcessor::parameterChanged (const juce::String& paramete
 //==============================================================================
 void QelQuorlitharAudioProcessor::openIgnoreWindow (uint32_t milliseconds)
 {
-    const auto until = juce::Time::getMillisecondCounter() + milliseconds;
+    ignoreWindowOwner = juce::Thread::getCurrentThreadId();
+    const auto until = windowEndMs (juce::Time::getMillisecondCounter(), milliseconds);
     auto current = ignoreChangesUntilMs.load();
 
-    while (current < until && ! ignoreChangesUntilMs.compare_exchange_weak (current, until))
+    while ((current == 0 || isEarlierMs (current, until)) && ! ignoreChangesUntilMs.compare_exchange_weak (current, until))
     {
     }
 }
@@ -132,7 +154,7 @@ void QelQuorlitharAudioProcessor::closeIgnoreWindow()
 
 bool QelQuorlitharAudioProcessor::isIgnoreWindowOpen() const noexcept
 {
-    return juce::Time::getMillisecondCounter() < ignoreChangesUntilMs.load();
+    return isWindowOpenMs (ignoreChangesUntilMs.load(), juce::Time::getMillisecondCounter());
 }
 
 //==============================================================================
@@ -159,7 +181,10 @@ void QelQuorlitharAudioProcessor::requestMaskRefresh()
 void QelQuorlitharAudioProcessor::handleAsyncUpdate()
 {
     if (maskRefreshPending.exchange (false))
+    {
+        const juce::ScopedLock operation (slotStateLock);
         updateDirtyMask (activeSlot());
+    }
 
     if (notificationPending.exchange (false))
         sendChangeMessage();

@@ -27,6 +27,8 @@ void QelQuorlitharAudioProcessor::switchToSlotB() { switchToSlot (1); }
 
 void QelQuorlitharAudioProcessor::switchToSlot (int slot)
 {
+    const juce::ScopedLock operation (slotStateLock);
+
     if (activeSlot() == slot)
         return;
 
@@ -60,6 +62,20 @@ void QelQuorlitharAudioProcessor::captureLiveStateIntoSlot (int slot)
 
     const juce::SpinLock::ScopedLockType lock (slotLock);
     slotBlobs[(size_t) slot].swapWith (captured);
+}
+
+// The first preparation seeds the inactive slot, so switching to it later gives
+// the settings of this moment rather than a copy of whatever the active slot
+// became. A state load that restored a slot blob counts as that seed.
+void QelQuorlitharAudioProcessor::seedInactiveSlotOnce()
+{
+    if (firstPrepareDone.load())
+        return;
+
+    const juce::ScopedLock operation (slotStateLock);
+
+    if (! firstPrepareDone.exchange (true))
+        captureLiveStateIntoSlot (1 - activeSlot());
 }
 
 // Copy-constructed rather than assigned: the framework's assignment hands
@@ -100,6 +116,7 @@ bool QelQuorlitharAudioProcessor::applySlotBlob (const juce::MemoryBlock& blob)
 //==============================================================================
 bool QelQuorlitharAudioProcessor::getSlotBlob (int slot, juce::MemoryBlock& out)
 {
+    const juce::ScopedLock operation (slotStateLock);
     slot = clampSlot (slot);
 
     if (slot == activeSlot())
@@ -116,6 +133,7 @@ bool QelQuorlitharAudioProcessor::getSlotBlob (int slot, juce::MemoryBlock& out)
 
 bool QelQuorlitharAudioProcessor::storeSlotBlob (int slot, const juce::MemoryBlock& blob)
 {
+    const juce::ScopedLock operation (slotStateLock);
     slot = clampSlot (slot);
     auto tree = readValidSlotTree (blob);
 
@@ -150,6 +168,7 @@ bool QelQuorlitharAudioProcessor::copySlot (int from, int to)
     if (from == to)
         return true;
 
+    const juce::ScopedLock operation (slotStateLock);
     juce::MemoryBlock blob;
 
     if (! getSlotBlob (from, blob))
@@ -169,6 +188,7 @@ bool QelQuorlitharAudioProcessor::copySlot (int from, int to)
 
 bool QelQuorlitharAudioProcessor::resetSlotToDefault (int slot)
 {
+    const juce::ScopedLock operation (slotStateLock);
     slot = clampSlot (slot);
     auto defaults = parameters.copyState();
     resetParamChildrenToDefaults (defaults, parameters);
@@ -195,6 +215,7 @@ bool QelQuorlitharAudioProcessor::resetSlotToDefault (int slot)
 //==============================================================================
 void QelQuorlitharAudioProcessor::setSlotMeta (int slot, const juce::String& path, bool dirty, bool baselineValid, const std::vector<float>& values)
 {
+    const juce::ScopedLock operation (slotStateLock);
     const auto index = (size_t) clampSlot (slot);
     slotPresetPaths[index] = path.isEmpty() ? getDefaultPresetPath() : path;
 
@@ -212,6 +233,7 @@ void QelQuorlitharAudioProcessor::setSlotMeta (int slot, const juce::String& pat
 
 void QelQuorlitharAudioProcessor::setActiveSlotPresetPath (const juce::String& path)
 {
+    const juce::ScopedLock operation (slotStateLock);
     const auto slot = activeSlot();
     slotPresetPaths[(size_t) slot] = path.isEmpty() ? getDefaultPresetPath() : path;
     captureSlotBaseline (slot);
@@ -220,6 +242,7 @@ void QelQuorlitharAudioProcessor::setActiveSlotPresetPath (const juce::String& p
 
 juce::String QelQuorlitharAudioProcessor::getSlotPresetPath (int slot) const
 {
+    const juce::ScopedLock operation (slotStateLock);
     return slotPresetPaths[(size_t) clampSlot (slot)];
 }
 

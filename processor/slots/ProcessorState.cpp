@@ -37,6 +37,7 @@ void appendTextChild (juce::XmlElement& parent, const juce::String& tag, const j
 //==============================================================================
 void QelQuorlitharAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
+    const juce::ScopedLock operation (slotStateLock);
     juce::XmlElement state (stateTag);
     state.setAttribute ("isStateA", isStateA.load() ? 1 : 0);
     state.setAttribute ("uiShortcutsEnabled", uiShortcutsEnabled ? 1 : 0);
@@ -84,6 +85,8 @@ void QelQuorlitharAudioProcessor::setStateInformation (const void* data, int siz
 
     if (state == nullptr || ! state->getTagName().equalsIgnoreCase (stateTag))
         return;
+
+    const juce::ScopedLock operation (slotStateLock);
 
     // Opened before the slot meta is replaced rather than just before the
     // apply: a callback in between would mark bits against half-restored

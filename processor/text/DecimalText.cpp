@@ -40,3 +40,42 @@ std::optional<double> readFiniteDecimal (const juce::String& text)
     const auto value = text.getDoubleValue();
     return std::isfinite (value) ? std::optional<double> (value) : std::nullopt;
 }
+
+std::optional<double> readPlainNumber (const juce::String& text)
+{
+    const auto trimmed = text.trim();
+    auto p = trimmed.getCharPointer();
+    int mantissaDigits = 0;
+
+    if (*p == '+' || *p == '-')
+        ++p;
+
+    for (; p.isDigit(); ++p)
+        ++mantissaDigits;
+
+    if (*p == '.')
+        for (++p; p.isDigit(); ++p)
+            ++mantissaDigits;
+
+    if (mantissaDigits == 0)
+        return std::nullopt;
+
+    if (*p == 'e' || *p == 'E')
+    {
+        ++p;
+
+        if (*p == '+' || *p == '-')
+            ++p;
+
+        if (! p.isDigit())
+            return std::nullopt;
+
+        while (p.isDigit())
+            ++p;
+    }
+
+    if (! p.isEmpty())
+        return std::nullopt;
+
+    return readFiniteDecimal (trimmed);
+}

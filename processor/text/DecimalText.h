@@ -10,3 +10,10 @@
     four significant digits, which the framework's reader accumulates in an int
     that overflows. Used on numbers from state chunks and slot blobs. */
 std::optional<double> readFiniteDecimal (const juce::String& text);
+
+/** Reads text that is a plain decimal number and nothing else: optional blanks
+    around, an optional sign, digits with an optional fraction and an optional
+    exponent, finite (see readFiniteDecimal). Nothing for anything else ("e",
+    "1-2", "0x10", "12abc", "nan"). Used on numbers from preset files and
+    typed numbers. */
+std::optional<double> readPlainNumber (const juce::String& text);

@@ -58,11 +58,26 @@ bool isStrictUtf8 (const unsigned char* bytes, size_t size) noexcept
 
     return true;
 }
+
+// The framework's parser never returns from an element whose content holds a
+// processing instruction followed by text (it skips the instruction, finds
+// text, rewinds to the instruction and starts over). Nothing this system
+// writes has a processing instruction beyond the leading declaration, so any
+// other "<?" is refused wherever it stands.
+bool holdsProcessingInstruction (const juce::String& text)
+{
+    auto rest = text.trimStart();
+
+    if (rest.startsWith ("<?xml"))
+        rest = rest.fromFirstOccurrenceOf ("?>", false, false);
+
+    return rest.contains ("<?");
+}
 } // namespace
 
 bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings)
 {
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
+    if (text.containsIgnoreCase ("<!DOCTYPE") || holdsProcessingInstruction (text))
         return false;
 
     int openings = 0;

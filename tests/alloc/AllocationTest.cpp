@@ -94,3 +94,46 @@ TEST (RealTime, NoAllocationWithEveryStageRunning)
     EXPECT_EQ (allocationsWhileProcessing (1, 256, 256, everything), 0);
     EXPECT_EQ (allocationsWhileProcessing (2, 100, 350, everything), 0) << "host blocks cut into sub-blocks";
 }
+
+// A host may deliver automation on the audio thread, in the render call before
+// the block: the parameter callbacks that keep the dirty masks must not
+// allocate there either. The values alternate so the active slot turns dirty
+// and clean again, and every tracked parameter takes part.
+TEST (RealTime, NoAllocationWhenAutomationArrivesOnTheAudioThread)
+{
+    QelQuorlitharAudioProcessor p;
+    p.prepareToPlay (48000.0, 256);
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+
+    std::vector<juce::RangedAudioParameter*> tracked;
+    for (const auto* id : ParamIds::trackedOrder)
+        tracked.push_back (p.getParameterTree().getParameter (id));
+
+    auto automate = [&] (int block) {
+        for (size_t i = 0; i < tracked.size(); ++i)
+        {
+            const bool away = block % 4 != 0 && ((block + (int) i) % 3) == 0; // every fourth block all clean
+            tracked[i]->setValueNotifyingHost (away ? 0.37f + 0.01f * (float) (block % 7) : tracked[i]->getDefaultValue());
+        }
+        fillTestSignal (buffer, block * 256, 48000.0);
+        p.processBlock (buffer, midi);
+    };
+
+    // Once first, so that a change broadcast is already waiting for the
+    // message thread (which does not run here) and the callbacks' one-time
+    // set-up is done.
+    for (int block = 0; block < 50; ++block)
+        automate (block);
+
+    const int32_t countBefore = p.changeCounter.load();
+    long counted = 0;
+    {
+        CountingScope scope;
+        for (int block = 50; block < 550; ++block)
+            automate (block);
+        counted = allocations.load();
+    }
+    EXPECT_EQ (counted, 0);
+    EXPECT_NE (p.changeCounter.load(), countBefore) << "the masks did turn dirty and clean";
+}

@@ -1,28 +1,95 @@
 #!/usr/bin/env bash
-# End-to-end run of the host stand-in: render with a factory preset and a
-# parameter, save the state, restore it in a second run, and refuse bad input.
-set -euo pipefail
-host=${1:?path to quor_host}
+# End-to-end runs of the host stand-in: a render with a factory preset and a
+# parameter whose state carries over into a second run, then a table of
+# invocations, each with the exit code and the message it must give, and
+# writes that fail on a full disk (a small file-size limit) leaving the
+# previous output and state files as they were.
+set -uo pipefail
+host=$(realpath "${1:?path to quor_host}")
 work=$(mktemp -d /tmp/quor-host-test-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"
 unset XDG_CONFIG_HOME
 mkdir -p "$HOME"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+cd "$work" || exit 1
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-"$host" --seconds 0.3 --block 100 --preset "Factory/Warm Vox" --out "$work/a.wav" --save-state "$work/a.state" tubeMix=40 > "$work/a.log"
-[ -s "$work/a.wav" ] || fail "no WAV written"
-[ -s "$work/a.state" ] || fail "no state written"
-head -c 4 "$work/a.state" | grep -q "VC2!" || fail "state is not the framework's binary XML"
-grep -q "output level" "$work/a.log" || fail "levels not printed"
+# check EXIT MESSAGE ARGS...: runs the host and expects that exit code and a
+# line of output containing MESSAGE. With FILE_LIMIT_KB set, the host runs
+# under that file-size limit.
+check() {
+  local expected=$1 message=$2
+  shift 2
+  if [ -n "${FILE_LIMIT_KB:-}" ]; then
+    (ulimit -f "$FILE_LIMIT_KB"; exec "$host" "$@") > "$work/out.log" 2>&1
+  else
+    "$host" "$@" > "$work/out.log" 2>&1
+  fi
+  local code=$?
+  if [ "$code" -ne "$expected" ] || ! grep -qF -- "$message" "$work/out.log"; then
+    fail "quor_host $* -> exit $code, expected $expected with '$message'; output:"
+    sed 's/^/    /' "$work/out.log" >&2
+  else
+    printf '  ok  exit %d  %-60s %s\n' "$code" "$*" "$message"
+  fi
+}
 
-"$host" --in "$work/a.wav" --load-state "$work/a.state" --out "$work/b.wav" --save-state "$work/b.state" > "$work/b.log"
-[ -s "$work/b.wav" ] || fail "second render wrote nothing"
-cmp -s "$work/a.state" "$work/b.state" || fail "the restored state did not carry over unchanged"
+# The round trip.
+check 0 "saved state to" --seconds 0.3 --block 100 --preset "Factory/Warm Vox" --out a.wav --save-state a.state tubeMix=40
+head -c 4 a.state | grep -q "VC2!" || fail "state is not the framework's binary XML"
+head -c 4 a.wav | grep -q "RIFF" || fail "no WAV written"
+check 0 "wrote" --in a.wav --load-state a.state --out b.wav --save-state b.state
+cmp -s a.state b.state || fail "the restored state did not carry over unchanged"
+check 0 "output level (whole render)" --in a.wav --block 4096
 
-set +e
-"$host" --block > /dev/null 2>&1; [ $? -eq 2 ] || fail "a missing option value must be refused"
-"$host" noSuchParameter=1 --seconds 0.1 > /dev/null 2>&1; [ $? -eq 1 ] || fail "an unknown parameter must be refused"
-"$host" --preset "../../etc/passwd" --seconds 0.1 > /dev/null 2>&1; [ $? -eq 1 ] || fail "a preset outside the presets folder must be refused"
-"$host" --load-state "$work/missing.state" --seconds 0.1 > /dev/null 2>&1; [ $? -eq 1 ] || fail "a missing state file must be refused"
-echo "host stand-in: all checks passed"
+# Hostile files.
+mkfifo fifo.wav fifo.state
+printf 'not a state at all' > text.state
+head -c 3000 a.wav > truncated.wav
+printf 'RIFF' > tiny.wav
+
+check 2 "needs a value" --block
+check 2 "expected a whole number of samples from 1 to 65536" --block 0.5
+check 2 "expected a whole number of samples from 1 to 65536" --block 1e3
+check 2 "expected a whole number of samples from 1 to 65536" --block 3000000000
+check 2 "expected a whole number of samples from 1 to 65536" --block 0
+check 2 "expected a sample rate from 8000 to 384000 Hz" --rate 0.5
+check 2 "expected a sample rate from 8000 to 384000 Hz" --rate 48k
+check 2 "expected a length from 0.001 to 600 seconds" --seconds 1e9
+check 2 "expected a length from 0.001 to 600 seconds" --seconds -1
+check 2 "expected 1 or 2" --channels 3
+check 2 "is not a plain number" tubeMix=e
+check 2 "is not a plain number" tubeMix=1-2
+check 2 "is not a plain number" tubeMix=
+check 2 "not an option or id=value" tubeMix
+check 2 "unknown option --bogus" --bogus 1
+check 2 "--block is given twice" --block 64 --block 128
+check 2 "--preset and --load-state both set every parameter" --preset "Factory/Default" --load-state a.state
+check 2 "--seconds describes the generated signal and cannot be used with --in" --in a.wav --seconds 1
+check 1 "unknown parameter noSuchParameter" noSuchParameter=1 --seconds 0.1
+check 1 "tubeMix=150 is outside its range" tubeMix=150 --seconds 0.1
+check 1 "clipMode=1.5 is outside its range: a whole number 0 to 2" clipMode=1.5 --seconds 0.1
+check 1 "no preset ../../etc/passwd below" --preset "../../etc/passwd" --seconds 0.1
+check 1 "no such file" --in missing.wav
+check 1 "no such file (or not a regular file)" --in fifo.wav
+check 1 "not a WAV file this host reads" --in tiny.wav
+check 1 "the WAV file is truncated" --in truncated.wav
+check 1 "cannot read state file" --load-state missing.state --seconds 0.1
+check 1 "cannot read state file" --load-state /dev/zero --seconds 0.1
+check 1 "cannot read state file" --load-state fifo.state --seconds 0.1
+check 1 "not a saved state" --load-state text.state --seconds 0.1
+check 0 "warning: the output exceeds full scale" --seconds 0.2 inputGain=24 outputGain=24 clipMode=0
+
+# A full disk, simulated by a file-size limit far below the new files' size:
+# each write fails with a message and the previous file stays as it was.
+cp a.wav keep.wav
+cp a.state keep.state
+FILE_LIMIT_KB=1 check 1 "cannot write" --seconds 1 --out a.wav
+cmp -s a.wav keep.wav || fail "a failed WAV write changed the previous file"
+FILE_LIMIT_KB=1 check 1 "cannot write state file" --seconds 0.1 --save-state a.state tubeMix=70
+cmp -s a.state keep.state || fail "a failed state write changed the previous file"
+ls "$work" | grep -q '^\.\?a.*temp' && fail "a temporary file was left behind"
+
+[ "$failures" -eq 0 ] && echo "host stand-in: all checks passed"
+exit $((failures > 0))

@@ -18,10 +18,19 @@ struct HostOptions
     juce::String preset;
     juce::File loadState;
     juce::File saveState;
-    std::vector<std::pair<juce::String, float>> parameters;
+    std::vector<std::pair<juce::String, double>> parameters; // plain values, applied in order
 };
 
-/** Parses the command line; on a mistake returns nothing and sets error. */
-std::optional<HostOptions> parseHostOptions (const juce::StringArray& args, juce::String& error);
+/** Limits of the numbers the options take; anything outside is refused. */
+namespace HostLimits
+{
+constexpr double minSampleRate = 8000.0, maxSampleRate = 384000.0;
+constexpr double maxSeconds = 600.0;
+constexpr int maxBlockSize = 65536;
+} // namespace HostLimits
 
-juce::String hostUsage();
+/** Parses the command line strictly: every number must be plain text of the
+    right kind and inside its limits, an option may be given once, and options
+    that contradict each other are refused. On a mistake returns nothing and
+    sets error to the reason. */
+std::optional<HostOptions> parseHostOptions (const juce::StringArray& args, juce::String& error);

@@ -2,11 +2,18 @@
 
 #include "QelQuorlitharAudioProcessor.h"
 #include "WavFiles.h"
+#include "presets/RegularFile.h"
+#include "presets/ReplaceFileSafely.h"
+#include "text/SafeXml.h"
 
 #include <iostream>
 
 namespace
 {
+// A saved state is a few kilobytes; this refuses, unread, anything that
+// cannot be one (such as /dev/zero, which never ends).
+constexpr juce::int64 maxStateFileBytes = 1 << 24;
+
 void generateTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
 {
     // A swept sine with a slow level swell and a few clicks: enough to hear
@@ -27,41 +34,58 @@ void generateTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
     }
 }
 
-bool setParameter (QelQuorlitharAudioProcessor& p, const juce::String& id, float plain)
+// Choices and switches take whole numbers (their index); every value must lie
+// inside the parameter's range. Empty when set, else the reason.
+juce::String setParameter (QelQuorlitharAudioProcessor& p, const juce::String& id, double plain)
 {
     auto* param = p.getParameterTree().getParameter (id);
     if (param == nullptr)
-        return false;
+        return "unknown parameter " + id + " (quor_host --help lists them)";
+
+    const auto& range = param->getNormalisableRange();
+    const bool stepped = dynamic_cast<juce::AudioParameterChoice*> (param) != nullptr
+                         || dynamic_cast<juce::AudioParameterBool*> (param) != nullptr;
+    if (plain < range.start || plain > range.end || (stepped && plain != std::floor (plain)))
+        return id + "=" + juce::String (plain) + " is outside its range: " + (stepped ? "a whole number " : "")
+               + juce::String (range.start) + " to " + juce::String (range.end);
+
     param->beginChangeGesture();
-    param->setValueNotifyingHost (param->convertTo0to1 (plain));
+    param->setValueNotifyingHost (param->convertTo0to1 ((float) plain));
     param->endChangeGesture();
-    return true;
+    return {};
 }
 
 bool loadPreset (QelQuorlitharAudioProcessor& p, const juce::String& path)
 {
     const auto file = p.presetManager->resolvePresetFile (path);
-    if (file == juce::File() || ! file.existsAsFile())
+    if (! isRegularFile (file))
         return false;
     p.presetManager->loadPresetFile (file);
     p.setActiveSlotPresetPath (path);
     return true;
 }
 
-bool restoreState (QelQuorlitharAudioProcessor& p, const juce::File& file)
+// Empty when restored, else the reason. The processor ignores a chunk it
+// cannot read without saying so, so the file is checked to be a state first.
+juce::String restoreState (QelQuorlitharAudioProcessor& p, const juce::File& file)
 {
-    juce::MemoryBlock data;
-    if (! file.loadFileAsData (data))
-        return false;
-    p.setStateInformation (data.getData(), (int) data.getSize());
-    return true;
+    const auto data = readRegularFile (file, maxStateFileBytes);
+    if (! data.has_value())
+        return "cannot read state file " + file.getFullPathName() + " (missing, not a regular file, or over 16 MB)";
+
+    const auto xml = readBinaryXml (data->getData(), data->getSize());
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("QuorlitharState"))
+        return "not a saved state (write one with --save-state): " + file.getFullPathName();
+
+    p.setStateInformation (data->getData(), (int) data->getSize());
+    return {};
 }
 
 bool saveState (QelQuorlitharAudioProcessor& p, const juce::File& file)
 {
     juce::MemoryBlock data;
     p.getStateInformation (data);
-    return file.replaceWithData (data.getData(), data.getSize());
+    return replaceFileSafely (file, [&data] (juce::OutputStream& out) { out.write (data.getData(), data.getSize()); });
 }
 
 void render (QelQuorlitharAudioProcessor& p, juce::AudioBuffer<float>& audio, int blockSize)
@@ -83,6 +107,31 @@ bool useLayout (QelQuorlitharAudioProcessor& p, int channels)
     layout.outputBuses.add (set);
     return p.setBusesLayout (layout);
 }
+
+// Levels of the whole render (not of the last block), and a note when the
+// output goes beyond full scale: the float WAV keeps it, a fixed-point copy
+// of it would clip.
+void reportLevels (const juce::AudioBuffer<float>& audio)
+{
+    float peak = 0.0f;
+    for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+    {
+        const auto channelPeak = audio.getMagnitude (ch, 0, audio.getNumSamples());
+        peak = std::max (peak, channelPeak);
+        std::cout << "channel " << ch << ": peak " << juce::Decibels::gainToDecibels (channelPeak, -100.0f)
+                  << " dBFS, rms " << juce::Decibels::gainToDecibels (audio.getRMSLevel (ch, 0, audio.getNumSamples()), -100.0f) << " dBFS\n";
+    }
+    std::cout << "output level (whole render): peak " << juce::Decibels::gainToDecibels (peak, -100.0f) << " dBFS\n";
+    if (peak > 1.0f)
+        std::cout << "warning: the output exceeds full scale (peak " << juce::Decibels::gainToDecibels (peak)
+                  << " dBFS); the 32-bit float WAV keeps it unclipped\n";
+}
+
+int fail (const juce::String& message)
+{
+    std::cerr << message << "\n";
+    return 1;
+}
 } // namespace
 
 int runHostSession (const HostOptions& o, const AfterRender& afterRender)
@@ -93,69 +142,48 @@ int runHostSession (const HostOptions& o, const AfterRender& afterRender)
     {
         juce::String error;
         if (! readWavFile (o.input, audio, sampleRate, error))
-        {
-            std::cerr << error << "\n";
-            return 1;
-        }
+            return fail (error);
     }
     else
     {
-        audio.setSize (o.channels, std::max (1, (int) (o.seconds * sampleRate)));
+        audio.setSize (o.channels, std::max (1, (int) std::lround (o.seconds * sampleRate)));
         generateTestSignal (audio, sampleRate);
     }
 
     QelQuorlitharAudioProcessor processor;
     if (! useLayout (processor, audio.getNumChannels()))
-    {
-        std::cerr << "the processor refuses " << audio.getNumChannels() << " channels\n";
-        return 1;
-    }
-    if (o.loadState != juce::File() && ! restoreState (processor, o.loadState))
-    {
-        std::cerr << "cannot read state file " << o.loadState.getFullPathName() << "\n";
-        return 1;
-    }
+        return fail ("the processor refuses " + juce::String (audio.getNumChannels()) + " channels");
+    if (o.loadState != juce::File())
+        if (const auto error = restoreState (processor, o.loadState); error.isNotEmpty())
+            return fail (error);
     if (o.preset.isNotEmpty() && ! loadPreset (processor, o.preset))
-    {
-        std::cerr << "no preset " << o.preset << "\n";
-        return 1;
-    }
+        return fail ("no preset " + o.preset + " below " + processor.presetManager->getPresetsRoot().getFullPathName()
+                     + " (quor_host --help lists the factory presets)");
     for (const auto& [id, value] : o.parameters)
-        if (! setParameter (processor, id, value))
-        {
-            std::cerr << "unknown parameter " << id << "\n";
-            return 1;
-        }
+        if (const auto error = setParameter (processor, id, value); error.isNotEmpty())
+            return fail (error);
 
+    processor.setNonRealtime (true); // a file render: repeatable, never waiting on the clock
     processor.prepareToPlay (sampleRate, o.blockSize);
     render (processor, audio, o.blockSize);
     processor.releaseResources();
 
     std::cout << "rendered " << audio.getNumSamples() << " samples x " << audio.getNumChannels() << " channels at "
               << sampleRate << " Hz in blocks of " << o.blockSize << "\n";
-    std::cout << "output level (last block): L " << processor.getOutputLevelDb (0) << " dB, R "
-              << processor.getOutputLevelDb (audio.getNumChannels() > 1 ? 1 : 0) << " dB\n";
-    for (int ch = 0; ch < audio.getNumChannels(); ++ch)
-        std::cout << "channel " << ch << ": peak " << juce::Decibels::gainToDecibels (audio.getMagnitude (ch, 0, audio.getNumSamples()), -100.0f)
-                  << " dB, rms " << juce::Decibels::gainToDecibels (audio.getRMSLevel (ch, 0, audio.getNumSamples()), -100.0f) << " dB\n";
+    reportLevels (audio);
 
     if (o.output != juce::File())
     {
         juce::String error;
         if (! writeWavFile (o.output, audio, sampleRate, error))
-        {
-            std::cerr << error << "\n";
-            return 1;
-        }
-        std::cout << "wrote " << o.output.getFullPathName() << "\n";
+            return fail (error);
+        std::cout << "wrote " << o.output.getFullPathName() << " (32-bit float WAV)\n";
     }
     if (o.saveState != juce::File())
     {
         if (! saveState (processor, o.saveState))
-        {
-            std::cerr << "cannot write state file " << o.saveState.getFullPathName() << "\n";
-            return 1;
-        }
+            return fail ("cannot write state file " + o.saveState.getFullPathName()
+                         + " (disk full or not writable); any previous file is unchanged");
         std::cout << "saved state to " << o.saveState.getFullPathName() << "\n";
     }
     return afterRender ? afterRender (processor, sampleRate, o.blockSize) : 0;

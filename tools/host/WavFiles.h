@@ -3,8 +3,15 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
-/** Reads a whole WAV file; false with a reason when it cannot. */
+/** Reads a whole mono or stereo WAV file. False with a reason when the file is
+    missing or not a regular file, is no WAV the framework reads, holds no audio
+    or too much, has a sample rate outside the host's limits, or is shorter on
+    disk than its header declares (the framework would pad the missing samples
+    with silence). */
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate, juce::String& error);
 
-/** Writes 24-bit WAV; false with a reason when it cannot. */
+/** Writes a 32-bit float WAV, so output beyond full scale is kept, not clipped.
+    The file is written through a temporary file and replaced only after a
+    complete, checked write; on failure false with a reason, and any previous
+    file is left as it was. */
 bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate, juce::String& error);

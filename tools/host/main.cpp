@@ -3,11 +3,13 @@
 // it in host-sized blocks, writes the result and prints the output levels.
 
 #include "EditorHost.h"
+#include "HostHelp.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 
 #include <juce_events/juce_events.h>
 
+#include <csignal>
 #include <iostream>
 
 int main (int argc, char** argv)
@@ -26,9 +28,14 @@ int main (int argc, char** argv)
     const auto options = editorRequest ? parseHostOptions (args, error) : std::nullopt;
     if (! options)
     {
-        std::cerr << error << "\n" << hostUsage() << editorUsage();
+        std::cerr << error << "\n(quor_host --help lists the options)\n";
         return 2;
     }
+
+#ifdef SIGXFSZ
+    // Past a file-size limit a write should fail and be reported, not end the process.
+    std::signal (SIGXFSZ, SIG_IGN);
+#endif
 
     juce::ScopedJuceInitialiser_GUI juce;
     AfterRender showEditor;

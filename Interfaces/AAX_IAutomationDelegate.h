@@ -1,0 +1,19 @@
+// Automation as the plug-in's parameters see it.
+#pragma once
+
+#include "AAX.h"
+
+class AAX_IAutomationDelegate
+{
+public:
+    virtual ~AAX_IAutomationDelegate() {}
+
+    virtual AAX_Result RegisterParameter (AAX_CParamID parameterID) = 0;
+    virtual AAX_Result UnregisterParameter (AAX_CParamID parameterID) = 0;
+    virtual AAX_Result PostSetValueRequest (AAX_CParamID parameterID, double normalizedValue) const = 0;
+    virtual AAX_Result PostCurrentValue (AAX_CParamID parameterID, double normalizedValue) const = 0;
+    virtual AAX_Result PostTouchRequest (AAX_CParamID parameterID) = 0;
+    virtual AAX_Result PostReleaseRequest (AAX_CParamID parameterID) = 0;
+    virtual AAX_Result GetTouchState (AAX_CParamID parameterID, AAX_CBoolean* outTouched) = 0;
+    virtual AAX_Result ParameterNameChanged (AAX_CParamID parameterID) = 0;
+};

@@ -1,0 +1,234 @@
+#include "PackedBiquads.h"
+
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(_M_X64) || defined(__i386__) || defined(_M_IX86)
+ #define QUOR_PACKED_X86 1
+ #include <immintrin.h>
+#else
+ #define QUOR_PACKED_X86 0
+#endif
+
+#if QUOR_PACKED_X86 && (defined(__GNUC__) || defined(__clang__))
+ #define QUOR_TARGET_AVX2 __attribute__ ((target ("avx2")))
+#else
+ #define QUOR_TARGET_AVX2
+#endif
+
+namespace
+{
+constexpr int maxLanes = BiquadLanes::maxLanes;
+
+/** The lanes' designs, one array per coefficient; unused lanes stay zero. */
+struct LaneDesigns
+{
+    alignas (32) float b0[maxLanes] {}, b1[maxLanes] {}, b2[maxLanes] {}, a1[maxLanes] {}, a2[maxLanes] {};
+};
+
+LaneDesigns readDesigns (const IirFilter* const* filters, int numLanes) noexcept
+{
+    LaneDesigns d;
+    for (int i = 0; i < numLanes; ++i)
+    {
+        const float* c = filters[i]->coefficients->coefficients.begin(); // b0 b1 b2 a1 a2, normalised
+        d.b0[i] = c[0];
+        d.b1[i] = c[1];
+        d.b2[i] = c[2];
+        d.a1[i] = c[3];
+        d.a2[i] = c[4];
+    }
+    return d;
+}
+
+/** Lanes beyond numLanes read lane 0's input and are never stored. */
+void padInputs (const float* const* in, int numLanes, const float* (&padded)[maxLanes]) noexcept
+{
+    for (int i = 0; i < maxLanes; ++i)
+        padded[i] = in[i < numLanes ? i : 0];
+}
+
+#if QUOR_PACKED_X86
+// The order of operations below is the framework's:
+//   y = (x b0) + s1;  s1 = ((x b1) - (y a1)) + s2;  s2 = (x b2) - (y a2).
+
+void runFourLanes (float* s1State, float* s2State, const LaneDesigns& d, int first, const float* const* in,
+                   float* const* out, int numStored, int numSamples) noexcept
+{
+    const __m128 b0 = _mm_load_ps (d.b0 + first), b1 = _mm_load_ps (d.b1 + first), b2 = _mm_load_ps (d.b2 + first);
+    const __m128 a1 = _mm_load_ps (d.a1 + first), a2 = _mm_load_ps (d.a2 + first);
+    __m128 s1 = _mm_load_ps (s1State + first), s2 = _mm_load_ps (s2State + first);
+    alignas (16) float y[4];
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const __m128 x = _mm_setr_ps (in[0][n], in[1][n], in[2][n], in[3][n]);
+        const __m128 output = _mm_add_ps (_mm_mul_ps (x, b0), s1);
+        s1 = _mm_add_ps (_mm_sub_ps (_mm_mul_ps (x, b1), _mm_mul_ps (output, a1)), s2);
+        s2 = _mm_sub_ps (_mm_mul_ps (x, b2), _mm_mul_ps (output, a2));
+        _mm_store_ps (y, output);
+        for (int i = 0; i < numStored; ++i)
+            out[i][n] = y[i];
+    }
+    _mm_store_ps (s1State + first, s1);
+    _mm_store_ps (s2State + first, s2);
+}
+
+/** Lane k of a skewed chain filters what lane k - 1 gave one step before;
+    lane 0 takes x. */
+inline __m128 chainInput (float x, __m128 previous) noexcept
+{
+    return _mm_move_ss (_mm_castsi128_ps (_mm_slli_si128 (_mm_castps_si128 (previous), 4)), _mm_set_ss (x));
+}
+
+/** One step of four lanes; where active is clear, a lane keeps its state. */
+template <bool masked>
+inline __m128 chainStep (__m128 in, __m128 active, __m128& s1, __m128& s2, const __m128 (&c)[5]) noexcept
+{
+    const __m128 output = _mm_add_ps (_mm_mul_ps (in, c[0]), s1);
+    const __m128 n1 = _mm_add_ps (_mm_sub_ps (_mm_mul_ps (in, c[1]), _mm_mul_ps (output, c[3])), s2);
+    const __m128 n2 = _mm_sub_ps (_mm_mul_ps (in, c[2]), _mm_mul_ps (output, c[4]));
+    if constexpr (masked)
+    {
+        s1 = _mm_or_ps (_mm_and_ps (active, n1), _mm_andnot_ps (active, s1));
+        s2 = _mm_or_ps (_mm_and_ps (active, n2), _mm_andnot_ps (active, s2));
+    }
+    else
+    {
+        s1 = n1;
+        s2 = n2;
+    }
+    return output;
+}
+
+/** Lane k works on sample step - k; it is active while that sample is in the run. */
+inline __m128 activeLanes (int step, int numSamples) noexcept
+{
+    alignas (16) std::int32_t bits[4];
+    for (int k = 0; k < 4; ++k)
+        bits[k] = (step - k >= 0 && step - k < numSamples) ? -1 : 0;
+    return _mm_castsi128_ps (_mm_load_si128 (reinterpret_cast<const __m128i*> (bits)));
+}
+
+void runChainLanes (float* s1State, float* s2State, const LaneDesigns& d, int numStages, const float* in, float* out,
+                    int numSamples) noexcept
+{
+    const __m128 c[5] = { _mm_load_ps (d.b0), _mm_load_ps (d.b1), _mm_load_ps (d.b2), _mm_load_ps (d.a1),
+                          _mm_load_ps (d.a2) };
+    __m128 s1 = _mm_load_ps (s1State), s2 = _mm_load_ps (s2State);
+    __m128 y = _mm_setzero_ps();
+    alignas (16) float lanes[4];
+    const int last = numStages - 1;
+    const int numSteps = numSamples + last;
+
+    // Filling and draining the cascade: some lanes have no sample yet or any more.
+    auto maskedStep = [&] (int step)
+    {
+        const __m128 x = chainInput (step < numSamples ? in[step] : 0.0f, y);
+        y = chainStep<true> (x, activeLanes (step, numSamples), s1, s2, c);
+        if (step >= last)
+        {
+            _mm_store_ps (lanes, y);
+            out[step - last] = lanes[last];
+        }
+    };
+
+    int step = 0;
+    for (; step < std::min (last, numSteps); ++step)
+        maskedStep (step);
+    for (; step < numSamples; ++step)
+    {
+        y = chainStep<false> (chainInput (in[step], y), y, s1, s2, c);
+        _mm_store_ps (lanes, y);
+        out[step - last] = lanes[last];
+    }
+    for (; step < numSteps; ++step)
+        maskedStep (step);
+    _mm_store_ps (s1State, s1);
+    _mm_store_ps (s2State, s2);
+}
+
+QUOR_TARGET_AVX2 void runEightLanes (float* s1State, float* s2State, const LaneDesigns& d, const float* const* in,
+                                     float* const* out, int numStored, int numSamples) noexcept
+{
+    const __m256 b0 = _mm256_load_ps (d.b0), b1 = _mm256_load_ps (d.b1), b2 = _mm256_load_ps (d.b2);
+    const __m256 a1 = _mm256_load_ps (d.a1), a2 = _mm256_load_ps (d.a2);
+    __m256 s1 = _mm256_load_ps (s1State), s2 = _mm256_load_ps (s2State);
+    alignas (32) float y[8];
+    for (int n = 0; n < numSamples; ++n)
+    {
+        const __m256 x = _mm256_setr_ps (in[0][n], in[1][n], in[2][n], in[3][n], in[4][n], in[5][n], in[6][n], in[7][n]);
+        const __m256 output = _mm256_add_ps (_mm256_mul_ps (x, b0), s1);
+        s1 = _mm256_add_ps (_mm256_sub_ps (_mm256_mul_ps (x, b1), _mm256_mul_ps (output, a1)), s2);
+        s2 = _mm256_sub_ps (_mm256_mul_ps (x, b2), _mm256_mul_ps (output, a2));
+        _mm256_store_ps (y, output);
+        for (int i = 0; i < numStored; ++i)
+            out[i][n] = y[i];
+    }
+    _mm256_store_ps (s1State, s1);
+    _mm256_store_ps (s2State, s2);
+}
+
+// Asked once at start-up, straight from the processor: the framework's query
+// reads system files, which is no work for static initialisation.
+bool processorHasAvx2() noexcept
+{
+ #if defined(__GNUC__) || defined(__clang__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports ("avx2");
+ #else
+    return juce::SystemStats::hasAVX2();
+ #endif
+}
+
+const bool hasAvx2 = processorHasAvx2();
+#endif
+} // namespace
+
+void runBiquadChain (BiquadLanes& lanes, const IirFilter* const* stages, int numStages, const float* in, float* out,
+                     int numSamples) noexcept
+{
+    jassert (numStages >= 1 && numStages <= 4);
+    const auto d = readDesigns (stages, numStages);
+#if QUOR_PACKED_X86
+    runChainLanes (lanes.s1.data(), lanes.s2.data(), d, numStages, in, out, numSamples);
+#else
+    for (int i = 0; i < numStages; ++i)
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float x = i == 0 ? in[n] : out[n];
+            const float output = (x * d.b0[i]) + lanes.s1[(size_t) i];
+            lanes.s1[(size_t) i] = (x * d.b1[i]) - (output * d.a1[i]) + lanes.s2[(size_t) i];
+            lanes.s2[(size_t) i] = (x * d.b2[i]) - (output * d.a2[i]);
+            out[n] = output;
+        }
+#endif
+}
+
+void runBiquadLanes (BiquadLanes& lanes, const IirFilter* const* filters, const float* const* in, float* const* out,
+                     int numLanes, int numSamples) noexcept
+{
+    jassert (numLanes >= 1 && numLanes <= maxLanes);
+    const auto d = readDesigns (filters, numLanes);
+    const float* padded[maxLanes];
+    padInputs (in, numLanes, padded);
+
+#if QUOR_PACKED_X86
+    if (numLanes > 4 && hasAvx2)
+    {
+        runEightLanes (lanes.s1.data(), lanes.s2.data(), d, padded, out, numLanes, numSamples);
+        return;
+    }
+    for (int first = 0; first < numLanes; first += 4)
+        runFourLanes (lanes.s1.data(), lanes.s2.data(), d, first, padded + first, out + first,
+                      std::min (4, numLanes - first), numSamples);
+#else
+    for (int i = 0; i < numLanes; ++i)
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float x = padded[i][n];
+            const float output = (x * d.b0[i]) + lanes.s1[(size_t) i];
+            lanes.s1[(size_t) i] = (x * d.b1[i]) - (output * d.a1[i]) + lanes.s2[(size_t) i];
+            lanes.s2[(size_t) i] = (x * d.b2[i]) - (output * d.a2[i]);
+            out[i][n] = output;
+        }
+#endif
+}

@@ -1,0 +1,123 @@
+#include "dsp/PackedBiquads.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+/** Designs of every kind the engine uses, at several frequencies. */
+IirCoefficients::Ptr designFor (int i)
+{
+    const double fs = 48000.0;
+    const float hz = 30.0f + 1700.0f * (float) (i % 13);
+    switch (i % 5)
+    {
+        case 0: return IirCoefficients::makeHighPass (fs, hz, 0.707f);
+        case 1: return IirCoefficients::makeLowPass (fs, hz * 7.0f, 0.55f);
+        case 2: return IirCoefficients::makeLowShelf (fs, hz, 0.707f, 3.9f);
+        case 3: return IirCoefficients::makeHighShelf (fs, hz, 0.45f, 0.25f);
+        default: return IirCoefficients::makePeakFilter (fs, hz, 1.4f, 1.6f);
+    }
+}
+} // namespace
+
+// Every lane count, both vector widths, a design change part way with the state
+// kept, lanes that share one input, and lanes that filter in place: the lanes
+// give exactly the framework filter's samples.
+TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
+{
+    const juce::ScopedNoDenormals noDenormals; // as on the audio thread
+    constexpr int length = 700;
+    juce::Random random (5);
+    for (int numLanes = 1; numLanes <= BiquadLanes::maxLanes; ++numLanes)
+    {
+        std::vector<IirFilter> designs ((size_t) numLanes), references ((size_t) numLanes);
+        std::vector<std::vector<float>> inputs ((size_t) numLanes), outputs ((size_t) numLanes), expected ((size_t) numLanes);
+        for (int i = 0; i < numLanes; ++i)
+        {
+            designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (i + numLanes);
+            references[(size_t) i].reset();
+            inputs[(size_t) i].resize (length);
+            for (auto& x : inputs[(size_t) i])
+                x = random.nextFloat() * 2.0f - 1.0f;
+            outputs[(size_t) i].assign (length, 0.0f);
+        }
+
+        BiquadLanes lanes;
+        const IirFilter* filters[BiquadLanes::maxLanes];
+        const float* in[BiquadLanes::maxLanes];
+        float* out[BiquadLanes::maxLanes];
+        for (int start = 0; start < length; start += 100)
+        {
+            if (start == 300) // a new design is adopted between two runs
+                for (int i = 0; i < numLanes; ++i)
+                    designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (i + 2 * numLanes + 1);
+            for (int i = 0; i < numLanes; ++i)
+            {
+                const bool sharesInput = i % 3 == 1;
+                const bool inPlace = i % 3 == 2;
+                filters[i] = &designs[(size_t) i];
+                in[i] = sharesInput ? inputs[0].data() + start : inputs[(size_t) i].data() + start;
+                if (inPlace)
+                    std::memcpy (outputs[(size_t) i].data() + start, in[i], sizeof (float) * 100);
+                out[i] = outputs[(size_t) i].data() + start;
+                if (inPlace)
+                    in[i] = out[i];
+                for (int n = 0; n < 100; ++n)
+                    expected[(size_t) i].push_back (references[(size_t) i].processSample (
+                        sharesInput ? inputs[0][(size_t) (start + n)] : inputs[(size_t) i][(size_t) (start + n)]));
+            }
+            runBiquadLanes (lanes, filters, in, out, numLanes, 100);
+        }
+        for (int i = 0; i < numLanes; ++i)
+            ASSERT_EQ (std::memcmp (outputs[(size_t) i].data(), expected[(size_t) i].data(), sizeof (float) * length), 0)
+                << numLanes << " lanes, lane " << i;
+    }
+}
+
+// Every cascade length, in place and into another buffer, over runs as short
+// as one sample (shorter than the cascade) and long ones, with a design change
+// part way: the cascade gives exactly the framework filters' samples in turn.
+TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
+{
+    const juce::ScopedNoDenormals noDenormals;
+    const int runs[] = { 1, 2, 3, 16, 5, 1, 40, 4, 16, 7 };
+    juce::Random random (9);
+    for (int numStages = 1; numStages <= 4; ++numStages)
+        for (const bool inPlace : { true, false })
+        {
+            std::vector<IirFilter> designs ((size_t) numStages), references ((size_t) numStages);
+            for (int i = 0; i < numStages; ++i)
+            {
+                designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (3 * i + numStages);
+                references[(size_t) i].reset();
+            }
+            const IirFilter* stages[4];
+            for (int i = 0; i < numStages; ++i)
+                stages[i] = &designs[(size_t) i];
+
+            BiquadLanes lanes;
+            int runIndex = 0;
+            for (const int length : runs)
+            {
+                if (runIndex++ == 5) // a new design is adopted between two runs
+                    for (int i = 0; i < numStages; ++i)
+                        designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (3 * i + 7);
+                std::vector<float> input ((size_t) length), output ((size_t) length, 0.0f), expected ((size_t) length);
+                for (size_t n = 0; n < input.size(); ++n)
+                {
+                    input[n] = random.nextFloat() * 2.0f - 1.0f;
+                    float y = input[n];
+                    for (auto& reference : references)
+                        y = reference.processSample (y);
+                    expected[n] = y;
+                }
+                if (inPlace)
+                    output = input;
+                runBiquadChain (lanes, stages, numStages, inPlace ? output.data() : input.data(), output.data(), length);
+                ASSERT_EQ (std::memcmp (output.data(), expected.data(), sizeof (float) * (size_t) length), 0)
+                    << numStages << " stages, run " << runIndex << (inPlace ? ", in place" : "");
+            }
+        }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ReferenceFilters.h"
+#include "ReferenceInputs.h"
+
+namespace reference
+{
+/** FET for one channel: level detector, a step gain moved in straight lines of
+    8 samples, its 2 ms smoothing and the soft clip. */
+struct Fet
+{
+    float level = 0.0f, gain = 1.0f, previousStep = 1.0f, targetStep = 1.0f;
+    int counter = 0;
+
+    /** attack and release are the 1 ms and 35 ms decay coefficients, cleanRelease
+        the release raised to 5/7, smoothing the 2 ms step coefficient. */
+    float process (float y, ChannelFilters& f, const SampleInputs& in, float attack, float release,
+                   float cleanRelease, float smoothing);
+
+private:
+    float nextStepGain();
+};
+} // namespace reference

@@ -1,0 +1,91 @@
+#include "ReferenceFilters.h"
+
+#include "GainTable.h"
+#include "ReferenceSettings.h"
+
+namespace reference
+{
+namespace
+{
+using C = juce::dsp::IIR::Coefficients<float>;
+
+float clamp01 (float x)
+{
+    return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
+}
+
+template <typename Member>
+void setAll (std::vector<ChannelFilters>& channels, Member member, const Design& design)
+{
+    for (auto& ch : channels)
+        (ch.*member).coefficients = design;
+}
+} // namespace
+
+void Filters::prepare (double fs, int numChannels, float outputHpfHz, float outputLpfHz)
+{
+    channels.clear();
+    channels.resize ((size_t) numChannels); // new filters pass the signal unchanged
+
+    setAll (channels, &ChannelFilters::tiltLowShelfCut, C::makeLowShelf (fs, 550.0f, 0.55f, dbToGain (-6.0f)));
+    setAll (channels, &ChannelFilters::tiltHighShelfBoost, C::makeHighShelf (fs, 550.0f, 0.55f, dbToGain (6.0f)));
+    setAll (channels, &ChannelFilters::tiltLowShelfBoost, C::makeLowShelf (fs, 550.0f, 0.55f, dbToGain (6.0f)));
+    setAll (channels, &ChannelFilters::tiltHighShelfCut, C::makeHighShelf (fs, 550.0f, 0.55f, dbToGain (-6.0f)));
+    setAll (channels, &ChannelFilters::clarityBoost, C::makeHighShelf (fs, 4000.0f, 0.45f, dbToGain (12.0f)));
+    setAll (channels, &ChannelFilters::clarityCut, C::makeHighShelf (fs, 4000.0f, 0.45f, dbToGain (-12.0f)));
+    setAll (channels, &ChannelFilters::punchPresence, C::makePeakFilter (fs, 3500.0f, 0.6f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::tubeMid, C::makePeakFilter (fs, 1500.0f, 0.707f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::warmthAirCut, C::makePeakFilter (fs, 12000.0f, 1.4f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::warmthLowBump, C::makePeakFilter (fs, 35.0f, 0.6f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::antiAliasLowPass, C::makeLowPass (fs, std::min ((float) (0.49 * fs), 20000.0f), 0.707f));
+    setAll (channels, &ChannelFilters::dcBlocker, C::makeHighPass (fs, 15.0f, 0.707f));
+    setAll (channels, &ChannelFilters::tapeEmphasis, C::makeHighShelf (fs, 7000.0f, 0.707f, dbToGain (2.0f)));
+    setAll (channels, &ChannelFilters::tapeDeemphasis, C::makeHighShelf (fs, 7000.0f, 0.707f, dbToGain (-2.0f)));
+    setAll (channels, &ChannelFilters::tapeBandSplit, C::makeHighPass (fs, 700.0f, 0.707f));
+    setAll (channels, &ChannelFilters::tapePresence, C::makeHighShelf (fs, 4000.0f, 0.707f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::tapeTopCut, C::makeHighShelf (fs, 10000.0f, 0.707f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::tapeMidBump, C::makePeakFilter (fs, 752.0f, 0.5f, dbToGain (0.0f)));
+    setAll (channels, &ChannelFilters::tapeLowBump, C::makePeakFilter (fs, 80.0f, 0.3f, dbToGain (6.0f)));
+    setAll (channels, &ChannelFilters::outputHighPass,
+            C::makeHighPass (fs, clampTo (10.0f, 20000.0f, outputHpfHz), 0.707f));
+    setAll (channels, &ChannelFilters::outputLowPass,
+            C::makeLowPass (fs, clampTo (10.0f, (float) (0.49 * fs), outputLpfHz), 0.707f));
+    setAll (channels, &ChannelFilters::depthBoost, C::makeLowShelf (fs, 90.0f, 0.707f, dbToGain (24.0f)));
+    setAll (channels, &ChannelFilters::depthCut, C::makeLowShelf (fs, 90.0f, 0.707f, dbToGain (-24.0f)));
+    setAll (channels, &ChannelFilters::fetHighPass, C::makeHighPass (fs, 15.0f, 0.707f));
+
+    tapeDetector.coefficients = C::makeHighPass (fs, 90.0f, 0.707f);
+    tapeDetector.reset();
+}
+
+void Filters::install (const DesignInputs& in)
+{
+    const double fs = in.sampleRate;
+    const float emphasisDb = 2.0f * in.tapeDrive + 1.5f;
+    setAll (channels, &ChannelFilters::inputHighPass, C::makeHighPass (fs, in.lowCutHz, in.q));
+    setAll (channels, &ChannelFilters::inputLowPass, C::makeLowPass (fs, in.highCutHz, 0.707f));
+    setAll (channels, &ChannelFilters::outputHighPass, C::makeHighPass (fs, in.outputHpfHz, 0.707f));
+    setAll (channels, &ChannelFilters::outputLowPass,
+            C::makeLowPass (fs, in.outputLpfHz < 10.0f ? 10.0f : std::min ((float) (0.49 * fs), in.outputLpfHz), 0.707f));
+    setAll (channels, &ChannelFilters::punchPresence, C::makePeakFilter (fs, 3500.0f, 0.6f, dbToGain (4.0f * clamp01 (in.punchAmount))));
+    setAll (channels, &ChannelFilters::tubeMid,
+            C::makePeakFilter (fs, std::min ((float) (0.45 * fs), 1500.0f), 0.707f, dbToGain (4.0f * clamp01 (in.tubeAmount))));
+    setAll (channels, &ChannelFilters::tapeHeadBump, C::makePeakFilter (fs, 50.0f, 1.0f, dbToGain (4.0f * clamp01 (2.0f * in.tapeAmount))));
+    setAll (channels, &ChannelFilters::antiAliasLowPass, C::makeLowPass (fs, std::min ((float) (0.49 * fs), 20000.0f), 0.707f));
+    setAll (channels, &ChannelFilters::tapeEmphasis, C::makeHighShelf (fs, 9500.0f, 0.707f, dbToGain (emphasisDb)));
+    setAll (channels, &ChannelFilters::tapeDeemphasis, C::makeHighShelf (fs, 9500.0f, 0.707f, dbToGain (0.5f - emphasisDb)));
+    setAll (channels, &ChannelFilters::tapeBandSplit, C::makeHighPass (fs, 700.0f, 0.707f));
+    setAll (channels, &ChannelFilters::tapeTopCut,
+            C::makeHighShelf (fs, std::min ((float) (0.45 * fs), 10000.0f), 0.707f, dbToGain (-4.0f * clamp01 (in.tapeAmount))));
+    setAll (channels, &ChannelFilters::tapePresence, C::makeHighShelf (fs, 4000.0f, 0.707f, dbToGain (4.0f * clamp01 (2.0f * in.tapeAmount))));
+    setAll (channels, &ChannelFilters::tapeMidBump, C::makePeakFilter (fs, 752.0f, 0.5f, dbToGain (2.0f * clamp01 (2.0f * in.tapeAmount))));
+    setAll (channels, &ChannelFilters::warmthAirCut, C::makePeakFilter (fs, 12000.0f, 1.4f, dbToGain (-3.0f * clamp01 (in.warmthAmount))));
+    setAll (channels, &ChannelFilters::warmthLowBump,
+            C::makePeakFilter (fs, 35.0f, 0.6f, dbToGain (2.0f * clamp01 (3.3333333f * in.warmthAmount))));
+}
+
+void Filters::installLimiterDetector (double fs, int clipMode)
+{
+    setAll (channels, &ChannelFilters::limiterDetector, C::makeHighPass (fs, clipMode == 2 ? 45.0f : 80.0f, 0.707f));
+}
+} // namespace reference

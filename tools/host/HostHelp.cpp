@@ -1,0 +1,110 @@
+#include "HostHelp.h"
+
+#include "ParameterIds.h"
+#include "ParameterLayout.h"
+#include "presets/PresetManager.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace
+{
+/** Holds the parameter tree alone, so the help needs no processor (which would
+    create the preset folders). */
+class ParameterCatalogue final : public juce::AudioProcessor
+{
+public:
+    ParameterCatalogue() : tree (*this, nullptr, "QuorlitharParamsV2", createParameterLayout()) {}
+
+    const juce::String getName() const override { return "Catalogue"; }
+    void prepareToPlay (double, int) override {}
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return false; }
+    bool producesMidi() const override { return false; }
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return false; }
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+    void getStateInformation (juce::MemoryBlock&) override {}
+    void setStateInformation (const void*, int) override {}
+
+    juce::AudioProcessorValueTreeState tree;
+};
+
+juce::String unitOf (const juce::RangedAudioParameter& parameter)
+{
+    if (const auto* choice = dynamic_cast<const juce::AudioParameterChoice*> (&parameter))
+    {
+        juce::StringArray entries;
+
+        for (int i = 0; i < choice->choices.size(); ++i)
+            entries.add (juce::String (i) + " " + choice->choices[i]);
+
+        return "choice (" + entries.joinIntoString (", ") + ")";
+    }
+
+    if (dynamic_cast<const juce::AudioParameterBool*> (&parameter) != nullptr)
+        return "switch (0 off, 1 on)";
+
+    const juce::StringArray decibels { ParamIds::inputGain, ParamIds::outputGain, ParamIds::depthGain, ParamIds::toneTilt };
+    const juce::StringArray hertz { ParamIds::lowCutFreq, ParamIds::highCutFreq, ParamIds::outputHpf, ParamIds::outputLpf };
+
+    if (decibels.contains (parameter.paramID))
+        return "dB";
+
+    return hertz.contains (parameter.paramID) ? "Hz" : "%";
+}
+
+juce::String parameterTable()
+{
+    ParameterCatalogue catalogue;
+    juce::String table;
+
+    for (auto* p : catalogue.getParameters())
+    {
+        const auto& parameter = *dynamic_cast<juce::RangedAudioParameter*> (p);
+        const auto& range = parameter.getNormalisableRange();
+        table << "  " << parameter.paramID.paddedRight (' ', 12) << parameter.getName (32).quoted().paddedRight (' ', 15)
+              << juce::String (range.start, 0) << " to " << juce::String (range.end, 0) << ", default "
+              << juce::String (parameter.convertFrom0to1 (parameter.getDefaultValue()), 0) << ", " << unitOf (parameter) << "\n";
+    }
+
+    return table;
+}
+
+juce::String factoryPresetList()
+{
+    juce::String list;
+
+    for (const auto& name : PresetManager::factoryPresetFileNames())
+        list << "  Factory/" << name.dropLastCharacters (4) << "\n";
+
+    return list;
+}
+} // namespace
+
+juce::String hostUsage()
+{
+    return "usage: quor_host [options] [id=value ...]\n"
+           "  --in FILE.wav        audio to process (default: a generated test signal)\n"
+           "  --out FILE.wav       where to write the result (32-bit float WAV; an existing\n"
+           "                       file is replaced only once the new one is complete)\n"
+           "  --rate HZ            sample rate of the generated signal, 8000 to 384000 (default 48000)\n"
+           "  --seconds S          length of the generated signal, up to 600 (default 2)\n"
+           "  --channels 1|2       channels of the generated signal (default 2)\n"
+           "  --block N            host block size, 1 to 65536 samples (default 512)\n"
+           "  --preset PATH        load a preset first, e.g. \"Factory/Warm Vox\"\n"
+           "  --load-state FILE    restore a state saved with --save-state (not with --preset)\n"
+           "  --save-state FILE    save the processor state after rendering\n"
+           "  id=value             set a parameter in the unit below, after the preset or state;\n"
+           "                       several are applied in the order given\n"
+           "--rate, --seconds and --channels describe the generated signal and are refused with --in.\n"
+           "Presets live in $HOME/.config/Qelvox/QUOR/Presets (Factory/ and User/).\n"
+           "\nparameters (id, name, range, default, unit):\n"
+           + parameterTable() + "\nfactory presets:\n" + factoryPresetList();
+}
