@@ -132,7 +132,7 @@ TEST_F (FactoryPresetInstall, UnknownNameWritesNothingButAMissingDefaultIsSavedF
     EXPECT_NEAR (plainValue (ParamIds::tubeMix), 33.0f, 1.0e-3f);
 }
 
-TEST_F (FactoryPresetInstall, FactoryDefaultHoldsEveryParameterDefault)
+TEST_F (FactoryPresetInstall, FactoryDefaultHoldsEveryParameterDefaultButLeavesBypassAlone)
 {
     auto& presets = makeManager();
     installFactoryFiles();
@@ -140,10 +140,28 @@ TEST_F (FactoryPresetInstall, FactoryDefaultHoldsEveryParameterDefault)
     for (auto* p : processor.getParameters())
         p->setValueNotifyingHost (p->getDefaultValue() > 0.5f ? 0.0f : 1.0f);
 
-    presets.loadPresetFile (presets.resolvePresetFile ("Factory/Default"));
+    // The bypass switch is never taken from a preset: the host sees no change of it.
+    struct ChangeCounter final : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override { ++changes; }
+        void parameterGestureChanged (int, bool) override {}
+        int changes = 0;
+    } bypassChanges;
+    auto& bypass = parameter (ParamIds::bypassOn);
+    bypass.addListener (&bypassChanges);
 
+    presets.loadPresetFile (presets.resolvePresetFile ("Factory/Default"));
+    bypass.removeListener (&bypassChanges);
+
+    EXPECT_EQ (bypassChanges.changes, 0);
+    EXPECT_EQ (bypass.getValue(), 1.0f);
     for (auto* p : processor.getParameters())
-        EXPECT_NEAR (p->getValue(), p->getDefaultValue(), 1.0e-5f) << p->getName (64);
+    {
+        if (p != &bypass)
+        {
+            EXPECT_NEAR (p->getValue(), p->getDefaultValue(), 1.0e-5f) << p->getName (64);
+        }
+    }
 }
 
 //==============================================================================

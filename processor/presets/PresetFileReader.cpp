@@ -1,10 +1,10 @@
 #include "presets/PresetFileReader.h"
 
+#include "ParameterIds.h"
 #include "presets/RegularFile.h"
 #include "text/DecimalText.h"
 #include "text/SafeXml.h"
 #include "text/Utf8Validation.h"
-
 
 namespace
 {
@@ -48,8 +48,8 @@ void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
             state.setProperty (preset.getAttributeName (i), preset.getAttributeValue (i), nullptr);
 }
 
-// Writes each PARAM value of the preset into the matching child of state;
-// returns how many were taken. A value is read as the framework reads it
+// Writes each PARAM value of the preset, except the bypass switch, into the
+// matching child of state; returns how many were taken. A value is read as the framework reads it
 // (leading blanks skipped, the number at the start, 0 when there is none) and
 // a missing one as the parameter's default; one that is not finite is refused
 // and the parameter keeps its value. A value inside the range keeps its text,
@@ -73,10 +73,17 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         if (parameter == nullptr || ! target.isValid())
             continue;
 
+        // A preset never switches the bypass: the host would see it flip and
+        // the audio could start a bypass fade. The files keep their value; one
+        // equal to the current switch is taken with its text.
+        const bool isBypass = id == ParamIds::bypassOn;
         const auto& range = parameter->getNormalisableRange();
 
         if (! child->hasAttribute (valueProperty))
         {
+            if (isBypass)
+                continue;
+
             target.setProperty (valueProperty, (double) parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
             ++taken;
             continue;
@@ -85,7 +92,7 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         const auto text = child->getStringAttribute (valueProperty);
         const auto value = readFiniteDecimal (text);
 
-        if (! value.has_value())
+        if (! value.has_value() || (isBypass && (*value >= 0.5) != (parameter->getValue() >= 0.5f)))
             continue;
 
         if (*value >= range.start && *value <= range.end)

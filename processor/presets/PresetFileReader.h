@@ -12,7 +12,8 @@
     before parsing. Of the parsed document only PARAM children whose id names a
     parameter of the tree count; their values are read as the framework reads
     them (a missing one as the default), kept as text when inside the range and
-    limited to it otherwise; a value that is not finite is refused. Every
+    limited to it otherwise; a value that is not finite is refused. The bypass
+    switch is never taken from a file: a preset load leaves it as it is. Every
     parameter the file does not set keeps its current value, the tree keeps its
     own type and its own children, and the document's root attributes other than "isStateA"
     become the root properties. A document without any valid PARAM gives an

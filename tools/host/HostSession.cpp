@@ -134,7 +134,7 @@ int fail (const juce::String& message)
 }
 } // namespace
 
-int runHostSession (const HostOptions& o)
+int runHostSession (const HostOptions& o, const AfterRender& afterRender)
 {
     juce::AudioBuffer<float> audio;
     double sampleRate = o.sampleRate;
@@ -186,5 +186,5 @@ int runHostSession (const HostOptions& o)
                          + " (disk full or not writable); any previous file is unchanged");
         std::cout << "saved state to " << o.saveState.getFullPathName() << "\n";
     }
-    return 0;
+    return afterRender ? afterRender (processor, sampleRate, o.blockSize) : 0;
 }

@@ -2,6 +2,7 @@
 // it, sets parameters, streams a WAV file (or a generated test signal) through
 // it in host-sized blocks, writes the result and prints the output levels.
 
+#include "EditorHost.h"
 #include "HostHelp.h"
 #include "HostOptions.h"
 #include "HostSession.h"
@@ -18,12 +19,13 @@ int main (int argc, char** argv)
         args.add (juce::String::fromUTF8 (argv[i]));
     if (args.contains ("--help") || args.contains ("-h"))
     {
-        std::cout << hostUsage();
+        std::cout << hostUsage() << editorUsage();
         return 0;
     }
 
     juce::String error;
-    const auto options = parseHostOptions (args, error);
+    const auto editorRequest = takeEditorRequest (args, error);
+    const auto options = editorRequest ? parseHostOptions (args, error) : std::nullopt;
     if (! options)
     {
         std::cerr << error << "\n(quor_host --help lists the options)\n";
@@ -36,5 +38,9 @@ int main (int argc, char** argv)
 #endif
 
     juce::ScopedJuceInitialiser_GUI juce;
-    return runHostSession (*options);
+    AfterRender showEditor;
+    if (editorRequest->wanted())
+        showEditor = [&] (QelQuorlitharAudioProcessor& p, double rate, int block)
+        { return runEditor (p, *editorRequest, rate, block); };
+    return runHostSession (*options, showEditor);
 }

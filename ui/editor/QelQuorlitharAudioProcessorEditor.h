@@ -1,11 +1,47 @@
 #pragma once
 
+#include "lookandfeel/QelvoxHitboxLNF.h"
+#include "lookandfeel/QuorLookAndFeel.h"
+#include "PresetCatalogue.h"
+#include "lookandfeel/TransparentCalloutLaf_Global.h"
+#include "widgets/BarButton.h"
+#include "widgets/EphemeralOverlay.h"
+#include "widgets/ImageFadeOverlay.h"
+#include "widgets/InteractiveSlider.h"
+#include "widgets/LEDBar.h"
+#include "widgets/PanelPainter.h"
+#include "widgets/QelvoxPanelToggleHitboxButton.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-class QelQuorlitharAudioProcessor;
+#include <atomic>
+#include <map>
+#include <memory>
+#include <vector>
 
-/** The plug-in's editor window: a fixed 752 x 608 surface. */
-class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor
+class QelQuorlitharAudioProcessor;
+class PresetManager;
+class InfoKeyListener;
+struct ModeColours;
+
+/** The plug-in's editor window: a fixed 752 x 608 surface holding every
+    control as a member, bound to the parameter tree, listening to the
+    processor's change broadcast and to five parameters.
+
+    Threads: everything runs on the message thread except parameterChanged,
+    which may arrive on any thread and only sets atomic flags. The editor is
+    split by concern: construction and teardown (EditorConstruction.cpp),
+    layout and stacking (EditorLayout.cpp), commands and notifications
+    (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp), preset
+    loading (EditorPresetActions.cpp), the A/B popup (EditorStateMenu.cpp),
+    the in-window dialogs (EditorDialogs.cpp) and the browser's entry point
+    that later work fills (EditorPendingFeatures.cpp). */
+class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor,
+                                                public juce::Button::Listener,
+                                                public juce::ChangeListener,
+                                                public juce::AudioProcessorValueTreeState::Listener,
+                                                public juce::AsyncUpdater,
+                                                public juce::ComponentListener
 {
 public:
     static constexpr int editorWidth = 752;
@@ -14,10 +50,156 @@ public:
     explicit QelQuorlitharAudioProcessorEditor (QelQuorlitharAudioProcessor&);
     ~QelQuorlitharAudioProcessorEditor() override;
 
+    //==============================================================================
+    // Layout, painting and stacking.
     void paint (juce::Graphics&) override;
+    void resized() override;
+    void visibilityChanged() override;
+    void parentHierarchyChanged() override;
+    /** Gives the editor the keyboard focus unless something inside it holds it,
+        so that shortcuts work when it opens and after a panel closes. */
+    void takeKeyboardFocusIfLost();
+    void updateToneModeBackground (bool animated);
+    void restackOverlays();
+
+    //==============================================================================
+    // Commands and notifications.
+    void handleCommandMessage (int commandId) override;
+    void buttonClicked (juce::Button*) override;
+    void changeListenerCallback (juce::ChangeBroadcaster*) override;
+    /** Any thread: stores flags and triggers the asynchronous update. */
+    void parameterChanged (const juce::String& parameterID, float newValue) override;
+    void handleAsyncUpdate() override;
+
+    void refreshClipModeButton();
+    void refreshCleanModeButton();
+    void refreshToggleButtons();
+    void refreshShortcutsButton();
+    void flashButton (juce::Component& target, float level);
+    void showCopyFeedback (int slot);
+    void onSlotContentChanged (int slot);
+
+    //==============================================================================
+    // Slide-in panels and call-out housekeeping.
+    void togglePanelAnimated();
+    void toggleExtraPanel();
+    void componentVisibilityChanged (juce::Component&) override;
+    void componentBeingDeleted (juce::Component&) override;
+    void releasePresetBarHover();
+
+    //==============================================================================
+    // Preset loading and stepping, and the preset display (EditorPresetActions.cpp).
+    /** Loads the preset at a path, falling back to "Factory/Default", then
+        "Default"; the bypass switch is never changed by a load. */
+    void loadPresetByName (const juce::String& path);
+    /** Loads the previous (-1) or next (+1) preset of the step order, wrapping. */
+    void stepPreset (int direction);
+    void refreshPresetDisplay();
+    void flashPresetDisplay();
+    bool presetFileExists (const juce::String& path) const;
+
+    //==============================================================================
+    // The A/B popup and the state clipboard (EditorStateMenu.cpp). Slots are
+    // clamped to 0 (A) .. 1 (B).
+    void showStatePopup (int slot, juce::Component& anchor);
+    void closeStatePopup();
+    bool copyState (int slot);
+    bool pasteState (int slot);
+    bool resetState (int slot);
+    BarButton& slotButton (int slot);
+
+    //==============================================================================
+    // Entry point of the preset browser, which is not built yet: it does
+    // nothing, so the preset display and key P have no effect.
+    void togglePresetMenu();
+
+    //==============================================================================
+    // In-window dialogs (EditorDialogs.cpp).
+    /** Shows a dialog host over the editor, newest in front, with the focus. */
+    juce::Component* pushEmbeddedDialog (std::unique_ptr<juce::Component> host);
+    void closeEmbeddedDialog (juce::Component* host);
+
+    //==============================================================================
+    /** Closes the left panel on a mouse-down anywhere outside it. */
+    class QelvoxPanelAutoCloseMouseListener final : public juce::MouseListener
+    {
+    public:
+        explicit QelvoxPanelAutoCloseMouseListener (QelQuorlitharAudioProcessorEditor& e)
+            : editor (&e)
+        {
+        }
+        void mouseDown (const juce::MouseEvent&) override;
+
+    private:
+        QelQuorlitharAudioProcessorEditor* editor;
+    };
+
+    //==============================================================================
+    // Members, in construction order. Public: the tests and the later editor
+    // parts reach them directly.
+    juce::int32 lastSeenChangeCounter = -1;
+    QelQuorlitharAudioProcessor& processorRef;
+    QuorLookAndFeel knobLookAndFeel;
+    juce::Image backgroundImage;
+    ImageFadeOverlay quorterBackgroundOverlay, cleanBackgroundOverlay;
+    PresetManager* presetManager;
+    PresetCatalogue presetCatalogue;
+    std::map<juce::String, bool> expandedPresetFolders;
+    std::atomic<bool> pendingBypass{false}, pendingCleanMode{false}, pendingToggles{false},
+        pendingClipMode{false}, pendingBypassValue{false};
+    std::atomic<juce::int32> openDialogCount{0};
+    juce::Component::SafePointer<juce::Component> topDialog;
+    std::vector<std::unique_ptr<juce::Component>> dialogStack;
+
+    InteractiveSlider fetMixKnob, tubeMixKnob, tapeMixKnob, sslMixKnob, ureiMixKnob, neveMixKnob, inputGainKnob,
+        lowCutFreqKnob, toneTiltKnob, highCutFreqKnob, depthGainKnob, outputGainKnob, outputHpfKnob, globalMixKnob,
+        outputLpfKnob;
+    juce::Label hpfLabel, mixLabel, lpfLabel;
+    juce::Component::SafePointer<juce::CallOutBox> presetCallout, statePopupCallout;
+    juce::uint32 presetMenuReopenBlockedUntil = 0;
+    std::unique_ptr<InfoKeyListener> keyListener;
+    std::unique_ptr<TransparentCalloutLaf_Global> calloutLookAndFeel;
+    std::unique_ptr<QelvoxHitboxLNF> hitboxLookAndFeel;
+    bool isClosing = false;
+
+    BarButton presetDisplayButton, prevPresetButton, nextPresetButton, slotAButton, slotBButton, extraPanelButton,
+        bypassButton;
+    InfoPanel qelvoxPanel;
+    QelvoxPanelToggleHitboxButton qelvoxPanelToggle;
+    InfoPanel extraPanel;
+    BarButton manualButton, websiteButton, shortcutsButton, clipModeButton, cleanModeButton, clarityButton,
+        autoGainButton;
+    QelvoxPanelAutoCloseMouseListener autoCloseListener{*this};
+
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+    std::unique_ptr<SliderAttachment> inputGainAttachment, lowCutFreqAttachment, toneTiltAttachment,
+        highCutFreqAttachment, depthGainAttachment, outputGainAttachment, fetMixAttachment, tubeMixAttachment,
+        tapeMixAttachment, sslMixAttachment, ureiMixAttachment, neveMixAttachment, outputHpfAttachment,
+        globalMixAttachment, outputLpfAttachment;
+    std::unique_ptr<ButtonAttachment> bypassOnAttachment, autoGainOnAttachment, clarityOnAttachment;
+
+    EphemeralOverlay bypassOverlay, presetLoadFlash, buttonFlashOverlay;
+    bool bypassOverlayShown = false;
+    LEDBar ledBar;
+    juce::Label versionLabel;
+    juce::ComponentAnimator panelAnimator;
 
 private:
-    QelQuorlitharAudioProcessor& processor;
+    //==============================================================================
+    void setupKnob (InteractiveSlider& knob, const juce::String& knobType, float readoutHeight);
+    void setupPanelKnob (InteractiveSlider& knob, const juce::String& parameterId);
+    void setKnobDoubleClickDefault (InteractiveSlider& knob, const juce::String& parameterId);
+    void setupBarButton (BarButton& button, bool clickTogglesState = false);
+    void setupPanelToggle (BarButton& button, const juce::String& parameterId, std::unique_ptr<ButtonAttachment>& slot);
+    void setupPanelLabel (juce::Label& label, const juce::String& text);
+    void attachKnob (InteractiveSlider& knob, const juce::String& parameterId, std::unique_ptr<SliderAttachment>& slot);
+    void applyToggleColours (BarButton& button, const ModeColours& colours);
+    void openPanel (juce::Component& panel);
+    void closePanel (juce::Component& panel);
+    void lightActiveSlot (bool slotA);
+    int activeSlot() const;
+    std::vector<InteractiveSlider*> allKnobs();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QelQuorlitharAudioProcessorEditor)
 };

@@ -1,0 +1,85 @@
+#include "EditorFixture.h"
+#include "ParameterIds.h"
+#include "presets/PresetManager.h"
+
+namespace
+{
+struct ValueChangeCounter final : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged (int, float) override { ++changes; }
+    void parameterGestureChanged (int, bool) override {}
+    int changes = 0;
+};
+} // namespace
+
+TEST_F (EditorTest, ShiftArrowsStepPresetsAndLeaveBypassAlone)
+{
+    auto& e = ed();
+    auto& processor = window.processor;
+    const auto order = e.presetCatalogue.buildPresetStepOrder();
+    ASSERT_GT (order.size(), 2);
+    ASSERT_EQ (e.presetCatalogue.getActivePresetPath(), "Factory/Default");
+    const auto start = order.indexOf ("Factory/Default");
+    ASSERT_GE (start, 0);
+
+    auto& bypass = parameter (ParamIds::bypassOn);
+    bypass.setValueNotifyingHost (1.0f);
+    pump (50);
+    ValueChangeCounter bypassChanges;
+    bypass.addListener (&bypassChanges);
+
+    pressKey (juce::KeyPress::rightKey, juce::ModifierKeys::shiftModifier);
+    EXPECT_EQ (processor.getSlotPresetPath (0), order[(start + 1) % order.size()]);
+    EXPECT_FALSE (processor.isSlotDirty (0));
+    EXPECT_EQ (e.presetDisplayButton.getButtonText(), " " + PresetCatalogue::presetNameOf (order[(start + 1) % order.size()]) + " ");
+    EXPECT_TRUE (e.presetLoadFlash.isVisible());
+
+    pressKey (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier);
+    pressKey (juce::KeyPress::leftKey, juce::ModifierKeys::shiftModifier);
+    EXPECT_EQ (processor.getSlotPresetPath (0), order[(start - 1 + order.size()) % order.size()]);
+
+    bypass.removeListener (&bypassChanges);
+    EXPECT_EQ (bypassChanges.changes, 0);
+    EXPECT_EQ (bypass.getValue(), 1.0f);
+    pump (50);
+    EXPECT_TRUE (e.bypassOverlay.isVisible());
+}
+
+TEST_F (EditorTest, LoadingFallsBackAndTheDisplayNamesSharedNamesWithTheirFolder)
+{
+    auto& e = ed();
+    auto& manager = *window.processor.presetManager;
+    const auto factoryFile = manager.resolvePresetFile ("Factory/Warm Vox");
+    ASSERT_TRUE (factoryFile.existsAsFile());
+    ASSERT_TRUE (factoryFile.copyFileTo (manager.getUserFolder().getChildFile ("Warm Vox.qel")));
+    e.presetCatalogue.scanPresetFiles();
+
+    struct Case
+    {
+        const char* load;
+        const char* active;
+        const char* display;
+    };
+    const Case cases[] = {
+        {"  User/Warm Vox ", "User/Warm Vox", " User \xe2\x80\xa2 Warm Vox "},
+        {"Factory/Warm Vox", "Factory/Warm Vox", " Factory \xe2\x80\xa2 Warm Vox "},
+        {"Factory/Tape Crunch", "Factory/Tape Crunch", " Tape Crunch "},
+        {"User/Gone", "Factory/Default", " Default "},
+        {"", "Factory/Default", " Default "},
+    };
+    for (const auto& t : cases)
+    {
+        e.loadPresetByName (juce::String::fromUTF8 (t.load));
+        EXPECT_EQ (window.processor.getSlotPresetPath (0), t.active) << t.load;
+        EXPECT_EQ (e.presetDisplayButton.getButtonText(), juce::String::fromUTF8 (t.display)) << t.load;
+        EXPECT_EQ (e.presetDisplayButton.getTooltip(), t.active) << t.load;
+    }
+
+    // Unsaved changes mark the display.
+    parameter (ParamIds::tubeMix).setValueNotifyingHost (0.9f);
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return window.processor.isSlotDirty (0); },
+                            1000));
+    e.refreshPresetDisplay();
+    EXPECT_EQ (e.presetDisplayButton.getButtonText(), " Default  *");
+}

@@ -1,0 +1,175 @@
+#include "EditorHost.h"
+
+#include "QelQuorlitharAudioProcessor.h"
+#include "XErrorHandler.h"
+#include "editor/QelQuorlitharAudioProcessorEditor.h"
+
+#include <iostream>
+
+namespace
+{
+using Editor = QelQuorlitharAudioProcessorEditor;
+
+/** Feeds the processor a quiet swelling tone in real time while the window is
+    open, so the meter moves and every control is heard. */
+class LiveAudio final : public juce::Thread
+{
+public:
+    LiveAudio (QelQuorlitharAudioProcessor& p, double rate, int block)
+        : juce::Thread ("QuorHostAudio")
+        , processor (p)
+        , sampleRate (rate)
+        , blockSize (block)
+    {
+    }
+
+    void run() override
+    {
+        juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), blockSize);
+        juce::MidiBuffer midi;
+        double phase = 0.0, time = 0.0;
+        const auto blockMs = static_cast<int> (1000.0 * blockSize / sampleRate);
+        while (! threadShouldExit())
+        {
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto swell = 0.1 + 0.4 * std::abs (std::sin (juce::MathConstants<double>::pi * 0.5 * time));
+                const auto value = static_cast<float> (swell * std::sin (phase));
+                for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                    buffer.setSample (ch, i, value);
+                phase += juce::MathConstants<double>::twoPi * 220.0 / sampleRate;
+                time += 1.0 / sampleRate;
+            }
+            processor.processBlock (buffer, midi);
+            wait (blockMs);
+        }
+    }
+
+private:
+    QelQuorlitharAudioProcessor& processor;
+    double sampleRate;
+    int blockSize;
+};
+
+/** The host's window around the editor; closing it ends the run. */
+class HostWindow final : public juce::DocumentWindow
+{
+public:
+    explicit HostWindow (Editor& editor)
+        : juce::DocumentWindow ("Quorlithar", juce::Colours::black, juce::DocumentWindow::closeButton)
+    {
+        setUsingNativeTitleBar (true);
+        setContentNonOwned (&editor, true);
+        setTopLeftPosition (60, 60);
+        setVisible (true);
+    }
+
+    void closeButtonPressed() override { closed = true; }
+    bool closed = false;
+};
+
+void openBothPanels (Editor& editor)
+{
+    editor.togglePanelAnimated();
+    editor.extraPanelButton.setToggleState (true, juce::dontSendNotification);
+    editor.toggleExtraPanel();
+}
+
+bool writePng (const juce::Image& image, const juce::File& file)
+{
+    file.deleteFile();
+    juce::FileOutputStream out (file);
+    return out.openedOk() && juce::PNGImageFormat().writeImageToStream (image, out) && out.getStatus().wasOk();
+}
+
+void settle (int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+}
+} // namespace
+
+std::optional<EditorRequest> takeEditorRequest (juce::StringArray& args, juce::String& error)
+{
+    EditorRequest request;
+    for (int i = 0; i < args.size();)
+    {
+        if (args[i] == "--editor")
+            request.showWindow = true;
+        else if (args[i] == "--panels")
+            request.openPanels = true;
+        else if (args[i] == "--snapshot")
+        {
+            if (i + 1 >= args.size() || ! args[i + 1].endsWithIgnoreCase (".png"))
+            {
+                error = "--snapshot needs a file name ending in .png";
+                return std::nullopt;
+            }
+            request.snapshot = juce::File::getCurrentWorkingDirectory().getChildFile (args[i + 1]);
+            args.remove (i + 1);
+        }
+        else
+        {
+            ++i;
+            continue;
+        }
+        args.remove (i);
+    }
+    return request;
+}
+
+juce::String editorUsage()
+{
+    return "  --editor             open the editor in a window beside live processing (needs a display)\n"
+           "  --snapshot FILE.png  write a picture of the editor after the settings are applied\n"
+           "  --panels             open both slide-in panels in the window or picture\n";
+}
+
+int runEditor (QelQuorlitharAudioProcessor& processor, const EditorRequest& request, double sampleRate, int blockSize)
+{
+    std::unique_ptr<Editor> editor (dynamic_cast<Editor*> (processor.createEditor()));
+    if (editor == nullptr)
+    {
+        std::cerr << "the processor made no editor\n";
+        return 1;
+    }
+    if (request.openPanels)
+        openBothPanels (*editor);
+
+    int status = 0;
+    if (request.snapshot != juce::File())
+    {
+        settle (300); // the meter reads the last levels, flashes end
+        if (writePng (editor->createComponentSnapshot (editor->getLocalBounds()), request.snapshot))
+            std::cout << "wrote " << request.snapshot.getFullPathName() << "\n";
+        else
+        {
+            std::cerr << "cannot write " << request.snapshot.getFullPathName() << "\n";
+            status = 1;
+        }
+    }
+
+    if (request.showWindow && status == 0)
+    {
+        installQuietXErrorHandler();
+        processor.prepareToPlay (sampleRate, blockSize);
+        LiveAudio audio (processor, sampleRate, blockSize);
+        audio.startThread();
+        {
+            HostWindow window (*editor);
+            if (window.getPeer() == nullptr)
+            {
+                std::cerr << "no display to open the editor on\n";
+                status = 1;
+            }
+            while (status == 0 && ! window.closed)
+                settle (50);
+            window.clearContentComponent();
+        }
+        audio.stopThread (2000);
+        processor.releaseResources();
+    }
+
+    processor.editorBeingDeleted (editor.get());
+    editor.reset();
+    return status;
+}

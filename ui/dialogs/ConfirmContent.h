@@ -1,0 +1,30 @@
+#pragma once
+
+#include "QelModalContent.h"
+#include "widgets/BarButton.h"
+
+#include <functional>
+
+namespace QelDialog
+{
+/** A 480 x 180 card with a title, a message and an OK button (result 1) and,
+    unless the cancel text is empty, a CANCEL button (result 0). */
+class ConfirmContent final : public QelModalContent
+{
+public:
+    ConfirmContent (const juce::String& title, const juce::String& message, const juce::String& okText,
+                    const juce::String& cancelText);
+    ~ConfirmContent() override;
+
+    void resized() override;
+
+    juce::Label headerLabel, titleLabel, messageLabel;
+    BarButton okButton, cancelButton;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConfirmContent)
+};
+
+/** Wires the buttons to finish and sets the content's look-and-feel on the host. */
+void bindConfirmContent (ConfirmContent* content, juce::Component* host, std::function<void (int)> finish);
+} // namespace QelDialog

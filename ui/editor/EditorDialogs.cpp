@@ -1,0 +1,24 @@
+#include "QelQuorlitharAudioProcessorEditor.h"
+
+#include "dialogs/DialogStack.h"
+
+juce::Component* QelQuorlitharAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Component> host)
+{
+    if (host == nullptr)
+        return nullptr;
+
+    if (auto* browser = presetCallout.getComponent())
+        browser->postCommandMessage (0x4F83A04B); // the call-out's own dismiss command
+    closeStatePopup();
+
+    auto* shown = QelDialog::DialogStack { dialogStack, topDialog, openDialogCount }.push (*this, std::move (host));
+    restackOverlays();
+    shown->grabKeyboardFocus();
+    return shown;
+}
+
+void QelQuorlitharAudioProcessorEditor::closeEmbeddedDialog (juce::Component* host)
+{
+    if (QelDialog::DialogStack { dialogStack, topDialog, openDialogCount }.remove (*this, host))
+        restackOverlays();
+}

@@ -1,0 +1,124 @@
+// Loading presets, stepping through them and showing the active one.
+#include "QelQuorlitharAudioProcessorEditor.h"
+
+#include "ParameterIds.h"
+#include "QelQuorlitharAudioProcessor.h"
+#include "presets/PresetManager.h"
+
+namespace
+{
+constexpr int loadFlashInMs = 50;
+constexpr int loadFlashOutMs = 300;
+constexpr float loadFlashLevel = 0.4f;
+} // namespace
+
+bool QelQuorlitharAudioProcessorEditor::presetFileExists (const juce::String& path) const
+{
+    return presetCatalogue.presetExists (path);
+}
+
+void QelQuorlitharAudioProcessorEditor::stepPreset (int direction)
+{
+    const auto target = presetCatalogue.findStepTarget (direction);
+    if (target.isNotEmpty())
+        loadPresetByName (target);
+}
+
+void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& path)
+{
+    if (presetManager == nullptr)
+        return;
+
+    auto name = path.trim();
+    if (name.isEmpty())
+        name = presetCatalogue.getDefaultPresetName();
+
+    for (auto* fallback : {"Factory/Default", "Default"})
+        if (! presetFileExists (name) && ! name.equalsIgnoreCase (fallback) && presetFileExists (fallback))
+            name = fallback;
+
+    if (! presetFileExists (name))
+    {
+        processorRef.setActiveSlotPresetPath (presetCatalogue.getDefaultPresetName());
+        refreshPresetDisplay();
+        return;
+    }
+
+    if (auto* box = presetCallout.getComponent())
+        box->dismiss();
+
+    // The store leaves the bypass alone on a load, so the veil only has to
+    // show the switch as it stands.
+    presetManager->loadPresetFile (presetManager->resolvePresetFile (name));
+    if (auto* bypass = processorRef.getParameterTree().getParameter (ParamIds::bypassOn))
+    {
+        const bool on = bypass->getValue() > 0.5f;
+        pendingBypassValue = on;
+        pendingBypass = true;
+        bypassOverlayShown = on;
+        if (on)
+            bypassOverlay.show (0.8f);
+        else
+            bypassOverlay.hide();
+        triggerAsyncUpdate();
+    }
+
+    processorRef.setActiveSlotPresetPath (name);
+    refreshClipModeButton();
+    refreshCleanModeButton();
+    refreshToggleButtons();
+    updateToneModeBackground (false);
+    presetDisplayButton.setHoverTarget (0.0f);
+    refreshPresetDisplay();
+    flashPresetDisplay();
+    restackOverlays();
+}
+
+void QelQuorlitharAudioProcessorEditor::flashPresetDisplay()
+{
+    presetLoadFlash.setCornerRadius (presetDisplayButton.cornerRadius);
+    presetLoadFlash.roundTopLeft = presetDisplayButton.roundTopLeft;
+    presetLoadFlash.roundTopRight = presetDisplayButton.roundTopRight;
+    presetLoadFlash.roundBottomLeft = presetDisplayButton.roundBottomLeft;
+    presetLoadFlash.roundBottomRight = presetDisplayButton.roundBottomRight;
+    presetLoadFlash.repaint();
+    presetLoadFlash.setBounds (presetDisplayButton.getBounds());
+    presetLoadFlash.toFront (false);
+    presetLoadFlash.pulse (loadFlashInMs, loadFlashOutMs, loadFlashLevel, 1);
+}
+
+void QelQuorlitharAudioProcessorEditor::refreshPresetDisplay()
+{
+    presetCatalogue.scanIfNeeded();
+
+    auto path = processorRef.getSlotPresetPath (activeSlot()).trim();
+    if (presetCatalogue.getEntries().empty() || path.isEmpty() || ! presetFileExists (path))
+        path = presetCatalogue.getDefaultPresetName();
+
+    const bool dirty = processorRef.isSlotDirty (activeSlot());
+    auto name = PresetCatalogue::presetNameOf (path);
+
+    // A name that several folders share is shown with its folder.
+    const auto lowerName = name.toLowerCase();
+    const auto sharing = std::count_if (presetCatalogue.getEntries().begin(), presetCatalogue.getEntries().end(),
+                                        [&] (const auto& e)
+                                        { return PresetCatalogue::presetNameOf (e.path).toLowerCase() == lowerName; });
+    if (sharing > 1)
+    {
+        juce::String folder, part;
+        name = (PresetCatalogue::splitPresetPath (path, folder, part) ? folder : juce::String ("User")) + juce::String (juce::CharPointer_UTF8 (" \xe2\x80\xa2 ")) + name;
+    }
+
+    presetDisplayButton.getProperties().set ("presetName", name);
+    presetDisplayButton.getProperties().set ("presetDirty", dirty);
+    presetDisplayButton.setTooltip (path);
+
+    auto text = " " + name + " ";
+    if (dirty)
+        text << " *";
+    if (text != presetDisplayButton.getButtonText())
+    {
+        presetDisplayButton.setButtonText (text);
+        presetDisplayButton.repaint();
+    }
+}

@@ -1,0 +1,7 @@
+#include "StateClipboard.h"
+
+StateClipboard& getStateClipboard()
+{
+    static StateClipboard clipboard;
+    return clipboard;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+/** Every knob of the editor: a rotary slider bound to its parameter by a
+    juce::SliderParameterAttachment and drawn by the knob look-and-feel, plus
+      - drag sensitivity chosen per mouse event: dragPixelsNormal for the full
+        range, dragPixelsFine while Shift is held (re-anchored when it changes,
+        so the rate changes from the next movement on without a jump);
+      - a value readout over the knob: full opacity while pressed, held 1.5 s
+        after release, then faded out over 0.5 s of animation-clock time;
+      - its own value text ("integerDisplay" and "valueSuffix" properties) and
+        parser (parseNumber, truncated to two decimals, clamped to the range);
+      - an inline value editor opened by a double click: Return commits (one
+        host gesture), Escape or a loss of focus restores the value.
+    Message thread only. */
+class InteractiveSlider final : public juce::Slider, // a juce::SettableTooltipClient already
+                                public juce::Timer
+{
+public:
+    /** The label that hosts the inline text field. */
+    class InlineEditLabel final : public juce::Label
+    {
+    public:
+        /** Calls returnCallback on Return instead of posting the framework's
+            asynchronous return message. */
+        class InlineConfirmTextEditor final : public juce::TextEditor
+        {
+        public:
+            InlineConfirmTextEditor() = default;
+            void returnPressed() override;
+
+            std::function<void()> returnCallback;
+
+        private:
+            JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (InlineConfirmTextEditor)
+        };
+
+        InlineEditLabel() = default;
+
+        juce::Colour editorTextColour;
+        juce::FontOptions editorFont;
+
+    protected:
+        juce::TextEditor* createEditorComponent() override;
+
+    private:
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (InlineEditLabel)
+    };
+
+    InteractiveSlider();
+    ~InteractiveSlider() override;
+
+    juce::String getTextFromValue (double value) override;
+    double getValueFromText (const juce::String& text) override;
+
+    /** Shows the readout at full opacity and keeps it there (no timer). */
+    void showReadout();
+    /** Closes the inline editor without committing and without restoring. */
+    void removeInlineEditor();
+    juce::FontOptions getReadoutFont() const;
+
+    void timerCallback() override;
+
+    juce::Component::SafePointer<InlineEditLabel> inlineEditor;
+    bool readoutFading = false;
+    juce::uint32 readoutFadeStart = 0;
+    float readoutAlpha = 0.0f;
+    bool inlineEditing = false;
+    int dragPixelsNormal = 500;
+    int dragPixelsFine = 4000;
+    float readoutFontHeight = 18.0f;
+    double valueBeforeEdit = 0.0;
+    bool editCommitted = false;
+
+protected:
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+
+private:
+    int chooseDragSensitivity (const juce::MouseEvent&);
+    void anchorDrag (juce::Point<float> position, int pixels);
+    juce::Colour readoutColour() const;
+    void setValueAsOneGesture (double newValue);
+    void inlineEditCommit();
+    void inlineEditRemoval();
+    void retire (InlineEditLabel* label);
+
+    // The drag's reference point: the value follows the distance from it.
+    juce::Point<float> dragAnchor, lastDragPosition;
+    double dragAnchorProportion = 0.0;
+    int dragAnchorPixels = 0;
+
+    // Labels closed from inside their own callbacks, deleted on the next message.
+    juce::OwnedArray<InlineEditLabel> retiredEditors;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (InteractiveSlider)
+};
