@@ -38,7 +38,7 @@ TEST (FactoryPresetInstallChild, InstallsAtStartAndNotForLaterInstances)
     if (std::getenv (childVariable) == nullptr)
         GTEST_SKIP() << "runs only as the child process of FactoryPresetInstall";
 
-    PresetTestProcessor processor;
+    ParameterTreeProcessor processor;
     PresetManager first (processor.parameters, "QUOR");
     const auto factory = first.getFactoryFolder();
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "presets/PresetManager.h"
-#include "PresetTestProcessor.h"
+#include "ParameterTreeProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,6 @@ protected:
 
     juce::String previousHome;
     juce::File home;
-    PresetTestProcessor processor;
+    ParameterTreeProcessor processor;
     std::unique_ptr<PresetManager> manager;
 };

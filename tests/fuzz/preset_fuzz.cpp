@@ -4,7 +4,7 @@
 // reports it as a crash with the input that caused it.
 #include "presets/PathContainment.h"
 #include "presets/PresetManager.h"
-#include "PresetTestProcessor.h"
+#include "ParameterTreeProcessor.h"
 
 #include <cmath>
 #include <cstdint>
@@ -63,7 +63,7 @@ public:
 private:
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
     juce::File home;
-    PresetTestProcessor processor;
+    ParameterTreeProcessor processor;
     std::unique_ptr<PresetManager> presets;
 };
 } // namespace

@@ -1,41 +1,13 @@
 #include "HostHelp.h"
 
 #include "ParameterIds.h"
-#include "ParameterLayout.h"
+#include "ParameterTreeProcessor.h"
 #include "presets/PresetManager.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace
 {
-/** Holds the parameter tree alone, so the help needs no processor (which would
-    create the preset folders). */
-class ParameterCatalogue final : public juce::AudioProcessor
-{
-public:
-    ParameterCatalogue() : tree (*this, nullptr, "QuorlitharParamsV2", createParameterLayout()) {}
-
-    const juce::String getName() const override { return "Catalogue"; }
-    void prepareToPlay (double, int) override {}
-    void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
-    using juce::AudioProcessor::processBlock;
-    double getTailLengthSeconds() const override { return 0.0; }
-    bool acceptsMidi() const override { return false; }
-    bool producesMidi() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
-    int getNumPrograms() override { return 1; }
-    int getCurrentProgram() override { return 0; }
-    void setCurrentProgram (int) override {}
-    const juce::String getProgramName (int) override { return {}; }
-    void changeProgramName (int, const juce::String&) override {}
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
-
-    juce::AudioProcessorValueTreeState tree;
-};
-
 juce::String unitOf (const juce::RangedAudioParameter& parameter)
 {
     if (const auto* choice = dynamic_cast<const juce::AudioParameterChoice*> (&parameter))
@@ -62,7 +34,7 @@ juce::String unitOf (const juce::RangedAudioParameter& parameter)
 
 juce::String parameterTable()
 {
-    ParameterCatalogue catalogue;
+    ParameterTreeProcessor catalogue;
     juce::String table;
 
     for (auto* p : catalogue.getParameters())

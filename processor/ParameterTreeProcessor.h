@@ -4,13 +4,15 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-/** The smallest processor that owns a parameter tree like the plug-in's. */
-class PresetTestProcessor final : public juce::AudioProcessor
+/** The smallest processor that owns the plug-in's parameter tree: for the tools and
+    tests that need the parameters (or a preset store bound to them) without the audio
+    engine, which would also create the preset folders. */
+class ParameterTreeProcessor final : public juce::AudioProcessor
 {
 public:
-    PresetTestProcessor() : parameters (*this, nullptr, "QuorlitharParamsV2", createParameterLayout()) {}
+    ParameterTreeProcessor() : parameters (*this, nullptr, "QuorlitharParamsV2", createParameterLayout()) {}
 
-    const juce::String getName() const override { return "PresetTest"; }
+    const juce::String getName() const override { return "ParameterTree"; }
     void prepareToPlay (double, int) override {}
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override {}
