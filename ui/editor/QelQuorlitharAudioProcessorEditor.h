@@ -99,6 +99,17 @@ public:
     bool presetFileExists (const juce::String& path) const;
 
     //==============================================================================
+    // Saving and deleting user presets, each through in-window dialogs
+    // (EditorPresetSaving.cpp). Message thread only.
+    void savePresetAs();
+    void onSavePresetDialogResult (int result, const juce::String& text);
+    /** The typed name cleaned for a file stem; empty when nothing usable is left. */
+    static juce::String sanitisePresetName (const juce::String& typed);
+    void writePresetFile (const juce::String& name);
+    void deletePreset();
+    void deleteCurrentPresetFile (int result);
+
+    //==============================================================================
     // The A/B popup and the state clipboard (EditorStateMenu.cpp). Slots are
     // clamped to 0 (A) .. 1 (B).
     void showStatePopup (int slot, juce::Component& anchor);
