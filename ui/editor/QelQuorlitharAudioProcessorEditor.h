@@ -3,6 +3,7 @@
 #include "lookandfeel/QelvoxHitboxLNF.h"
 #include "lookandfeel/QuorLookAndFeel.h"
 #include "PresetCatalogue.h"
+#include "dialogs/PresetBrowserEntry.h"
 #include "lookandfeel/TransparentCalloutLaf_Global.h"
 #include "widgets/BarButton.h"
 #include "widgets/EphemeralOverlay.h"
@@ -33,9 +34,10 @@ struct ModeColours;
     split by concern: construction and teardown (EditorConstruction.cpp),
     layout and stacking (EditorLayout.cpp), commands and notifications
     (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp), preset
-    loading (EditorPresetActions.cpp), the A/B popup (EditorStateMenu.cpp),
-    the in-window dialogs (EditorDialogs.cpp) and the browser's entry point
-    that later work fills (EditorPendingFeatures.cpp). */
+    loading (EditorPresetActions.cpp), saving and deleting presets
+    (EditorPresetSaving.cpp), the preset browser (EditorPresetBrowser.cpp),
+    the A/B popup (EditorStateMenu.cpp) and the in-window dialogs
+    (EditorDialogs.cpp). */
 class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor,
                                                 public juce::Button::Listener,
                                                 public juce::ChangeListener,
@@ -120,9 +122,13 @@ public:
     BarButton& slotButton (int slot);
 
     //==============================================================================
-    // Entry point of the preset browser, which is not built yet: it does
-    // nothing, so the preset display and key P have no effect.
+    // The preset browser call-out (EditorPresetBrowser.cpp). Message thread only.
+    /** Closes an open browser (and blocks reopening for 220 ms), else opens one. */
     void togglePresetMenu();
+    void showPresetMenu();
+    std::vector<PresetBrowserEntry> buildPresetBrowserRows (const juce::String& activePath) const;
+    bool isPresetMenuReopenBlocked() const;
+    void blockPresetMenuReopen();
 
     //==============================================================================
     // In-window dialogs (EditorDialogs.cpp).
