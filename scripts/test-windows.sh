@@ -16,9 +16,19 @@ stop_wine() { "${wine_in_prefix[@]}" wineserver -k 2>/dev/null || true; }
 mkdir -p "$root/$dir/wine-prefix"
 stop_wine # one left by an interrupted run
 trap stop_wine EXIT
+boot_wine() {
+  "${wine_in_prefix[@]}" wineserver -p </dev/null >/dev/null 2>&1 &&
+    "${wine_in_prefix[@]}" wine wineboot </dev/null >/dev/null 2>&1
+}
 started=$(date +%s)
-"${wine_in_prefix[@]}" wineserver -p </dev/null >/dev/null 2>&1
-"${wine_in_prefix[@]}" wine wineboot </dev/null >/dev/null 2>&1
+if ! boot_wine; then
+  # A prefix whose creation was interrupted never boots again: make it anew.
+  echo "The Wine prefix does not start; making it anew"
+  stop_wine
+  rm -rf "$root/$dir/wine-prefix"
+  mkdir -p "$root/$dir/wine-prefix"
+  boot_wine || { echo "Wine does not start" >&2; exit 1; }
+fi
 echo "Wine prefix ready in $(($(date +%s) - started)) s"
 
 bash "$root/scripts/build.sh" "$dir" Release none \
