@@ -25,10 +25,10 @@ void drawRowText (juce::Graphics& g, const juce::String& text, juce::Rectangle<i
 
 PresetCalloutContent::PresetCalloutContent (std::vector<PresetBrowserEntry> rows, std::function<void (const juce::String&)> chooseCallback,
                                             std::function<void()> saveCallback, std::function<void()> removeCallback,
-                                            bool allowDelete, std::map<juce::String, bool>* folders)
+                                            bool allowDelete, std::shared_ptr<FolderMap> folders)
     : visibleRows (std::move (rows)),
       list ("PresetList", this),
-      expandedFolders (folders != nullptr ? folders : &ownFolders),
+      expandedFolders (folders != nullptr ? std::move (folders) : std::make_shared<FolderMap>()),
       choose (std::move (chooseCallback)),
       save (std::move (saveCallback)),
       remove (std::move (removeCallback)),

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace QelDialog
@@ -13,7 +14,8 @@ namespace QelDialog
     tick on the current one, and the save and delete rows. It lives inside a
     call-out box that owns it; a row action dismisses that box. Folds are kept
     in a map shared with the editor (absent key: expanded), so they survive
-    reopening. Message thread only. */
+    reopening; the map is held jointly, because the box may outlive the editor
+    by a message or two. Message thread only. */
 class PresetCalloutContent final : public juce::Component,
                                    public juce::ListBoxModel
 {
@@ -21,10 +23,11 @@ public:
     static constexpr int rowHeight = 28;
     static constexpr int maxVisibleRows = 18;
     static constexpr int inset = 4;
+    using FolderMap = std::map<juce::String, bool>;
 
     PresetCalloutContent (std::vector<PresetBrowserEntry> rows, std::function<void (const juce::String&)> choose,
                           std::function<void()> save, std::function<void()> remove, bool deleteAllowed,
-                          std::map<juce::String, bool>* expandedFolders);
+                          std::shared_ptr<FolderMap> expandedFolders);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -52,8 +55,7 @@ private:
     void dismissBox();
     void placeBox (juce::Rectangle<int> bounds);
 
-    std::map<juce::String, bool> ownFolders;
-    std::map<juce::String, bool>* expandedFolders;
+    std::shared_ptr<FolderMap> expandedFolders;
     std::function<void (const juce::String&)> choose;
     std::function<void()> save, remove;
     bool deleteAllowed;

@@ -4,6 +4,7 @@
 #include "EditorCommandIds.h"
 #include "QelQuorlitharAudioProcessor.h"
 #include "dialogs/PresetCalloutContent.h"
+#include "widgets/AnimationClock.h"
 
 namespace
 {
@@ -29,12 +30,16 @@ void append (std::vector<PresetBrowserEntry>& to, std::vector<PresetBrowserEntry
 
 bool QelQuorlitharAudioProcessorEditor::isPresetMenuReopenBlocked() const
 {
-    return static_cast<juce::int32> (juce::Time::getMillisecondCounter() - presetMenuReopenBlockedUntil) < 0;
+    // Blocked only within the block's own 220 ms, counted in unsigned
+    // arithmetic: right across the counter's wrap, and never for a block that
+    // was not set (the member starts at 0 while the counter may be far on).
+    const juce::uint32 remaining = presetMenuReopenBlockedUntil - AnimationClock::now();
+    return remaining > 0 && remaining <= reopenBlockMs;
 }
 
 void QelQuorlitharAudioProcessorEditor::blockPresetMenuReopen()
 {
-    presetMenuReopenBlockedUntil = juce::Time::getMillisecondCounter() + reopenBlockMs;
+    presetMenuReopenBlockedUntil = AnimationClock::now() + reopenBlockMs;
 }
 
 void QelQuorlitharAudioProcessorEditor::togglePresetMenu()
@@ -54,31 +59,23 @@ void QelQuorlitharAudioProcessorEditor::togglePresetMenu()
 std::vector<PresetBrowserEntry> QelQuorlitharAudioProcessorEditor::buildPresetBrowserRows (const juce::String& activePath) const
 {
     const auto grouped = presetCatalogue.buildPresetList();
-
-    juce::StringArray folders;
-    for (const auto& [folder, presets] : grouped.folders)
-        folders.add (folder);
-    std::sort (folders.begin(), folders.end(), [] (const juce::String& a, const juce::String& b)
-               { return a.compareNatural (b, false) < 0; });
-    for (int i = 0; i < folders.size(); ++i)
-        if (folders[i].equalsIgnoreCase ("Factory"))
-        {
-            folders.move (i, 0);
-            break;
-        }
+    const auto folders = PresetCatalogue::orderFolders (grouped);
 
     std::vector<PresetBrowserEntry> rows;
     for (const auto& folder : folders)
     {
-        if (folder.equalsIgnoreCase ("User"))
+        if (PresetCatalogue::isUserFolder (folder))
             continue;
         rows.push_back ({ PresetBrowserEntry::header, folder, folder.toUpperCase() });
         append (rows, presetRows (grouped.folders.at (folder), activePath));
     }
 
+    // The user's presets, whatever letter case their folder has, and the
+    // presets lying loose in the root, all under one header.
     rows.push_back ({ PresetBrowserEntry::header, "User Presets", "USER PRESETS" });
-    if (const auto user = grouped.folders.find ("User"); user != grouped.folders.end())
-        append (rows, presetRows (user->second, activePath));
+    for (const auto& folder : folders)
+        if (PresetCatalogue::isUserFolder (folder))
+            append (rows, presetRows (grouped.folders.at (folder), activePath));
     append (rows, presetRows (grouped.rootPresets, activePath));
 
     for (auto kind : { PresetBrowserEntry::separator, PresetBrowserEntry::saveAction, PresetBrowserEntry::deleteAction })
@@ -103,8 +100,8 @@ void QelQuorlitharAudioProcessorEditor::showPresetMenu()
     {
         if (row.kind == PresetBrowserEntry::header)
         {
-            const auto found = expandedPresetFolders.find (row.folderKey());
-            expanded = found == expandedPresetFolders.end() || found->second;
+            const auto found = expandedPresetFolders->find (row.folderKey());
+            expanded = found == expandedPresetFolders->end() || found->second;
         }
         if (row.kind != PresetBrowserEntry::preset || expanded)
             ++visible;
@@ -133,7 +130,7 @@ void QelQuorlitharAudioProcessorEditor::showPresetMenu()
         },
         dismissThen (&QelQuorlitharAudioProcessorEditor::savePresetAs),
         dismissThen (&QelQuorlitharAudioProcessorEditor::deletePreset),
-        deleteAllowed, &expandedPresetFolders);
+        deleteAllowed, expandedPresetFolders);
 
     juce::Rectangle<int> bar;
     for (auto* b : { &prevPresetButton, &presetDisplayButton, &nextPresetButton })

@@ -88,6 +88,10 @@ public:
     void componentVisibilityChanged (juce::Component&) override;
     void componentBeingDeleted (juce::Component&) override;
     void releasePresetBarHover();
+    /** Lets go of a call-out box and asks it to close: its fade ends, the
+        editor stops listening to it and takes back its look-and-feel. The box
+        itself goes away later, when the dismiss message arrives. */
+    void detachCallout (juce::CallOutBox& box);
 
     //==============================================================================
     // Preset loading and stepping, and the preset display (EditorPresetActions.cpp).
@@ -161,7 +165,8 @@ public:
     ImageFadeOverlay quorterBackgroundOverlay, cleanBackgroundOverlay;
     PresetManager* presetManager;
     PresetCatalogue presetCatalogue;
-    std::map<juce::String, bool> expandedPresetFolders;
+    /** Folder folds of the preset browser; shared with an open browser. */
+    std::shared_ptr<std::map<juce::String, bool>> expandedPresetFolders = std::make_shared<std::map<juce::String, bool>>();
     std::atomic<bool> pendingBypass{false}, pendingCleanMode{false}, pendingToggles{false},
         pendingClipMode{false}, pendingBypassValue{false};
     std::atomic<juce::int32> openDialogCount{0};
