@@ -132,3 +132,24 @@ TEST_F (EditorPresetSaving, SavingAsOverwritingAndDeletingThroughTheDialogs)
     EXPECT_TRUE (window.processor.presetManager->resolvePresetFile ("Factory/Default").existsAsFile());
     EXPECT_EQ (ed().openDialogCount.load(), 0);
 }
+
+TEST_F (EditorPresetSaving, ASaveIsReportedFailedOnlyWhenNothingWasWritten)
+{
+    // The editor's cleaning keeps the dot the 64-character cut leaves; the store
+    // drops it. The file written is the one checked and loaded.
+    const auto stem = juce::String::repeatedString ("a", 62);
+    saveAs (stem + ". b");
+    EXPECT_TRUE (userFile (stem).existsAsFile());
+    EXPECT_EQ (activePath(), "User/" + stem);
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+
+    // A folder (not empty) where the file should go: the write fails, and the
+    // failure is reported with the active preset unchanged.
+    ASSERT_TRUE (userFile ("Blocked").getChildFile ("keep").create());
+    saveAs ("Blocked");
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Save Failed"), juce::String ("Could not write the preset file.\n\nPlease try a different name.")));
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_EQ (activePath(), "User/" + stem);
+    EXPECT_TRUE (userFile ("Blocked").isDirectory());
+}
