@@ -142,6 +142,36 @@ TEST_F (EditorPresetBrowser, KeyPTogglesTheBrowserWithAReopenBlockAndHeadersFold
     EXPECT_EQ (content()->visibleRows[1].label, "USER PRESETS");
 }
 
+TEST_F (EditorPresetBrowser, TheDisplayOpensItAndEachCallOutClosesTheOther)
+{
+    ManualClock clock;
+    auto& e = ed();
+
+    // A click on the display opens the browser; the next click there only closes it.
+    click (e.presetDisplayButton);
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return content() != nullptr; }));
+    pump (40);
+    click (e.presetDisplayButton);
+    ASSERT_TRUE (browserClosed());
+    pump (50);
+    EXPECT_EQ (e.presetCallout.getComponent(), nullptr);
+    EXPECT_TRUE (e.isPresetMenuReopenBlocked());
+    EXPECT_FALSE (e.presetDisplayButton.getProperties()["menuHoverLock"]);
+
+    // The A/B popup closes the browser, and the browser the A/B popup.
+    clock.advance (220);
+    openBrowser();
+    e.showStatePopup (0, e.slotAButton);
+    ASSERT_TRUE (browserClosed());
+    ASSERT_NE (e.statePopupCallout.getComponent(), nullptr);
+    juce::Component::SafePointer<juce::CallOutBox> popup (e.statePopupCallout.getComponent());
+    typeKey ('p');
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return content() != nullptr && popup == nullptr; }));
+    EXPECT_EQ (e.statePopupCallout.getComponent(), nullptr);
+}
+
 TEST_F (EditorPresetBrowser, ReopenBlockLastsItsOwn220MsAcrossTheCountersWrap)
 {
     ManualClock clock;
