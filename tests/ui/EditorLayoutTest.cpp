@@ -112,12 +112,10 @@ TEST_F (EditorTest, CalloutsAndTheTopDialogStackOverEverything)
 {
     auto& e = ed();
     EXPECT_FALSE (e.buttonFlashOverlay.isVisible()); // nothing flashes while the editor is built
-    click (e.presetDisplayButton); // the display never flashes
+    click (e.presetDisplayButton); // opens the preset browser; the display never flashes
     EXPECT_FALSE (e.buttonFlashOverlay.isVisible());
+    ASSERT_NE (e.presetCallout.getComponent(), nullptr);
 
-    auto content = std::make_unique<juce::Component>();
-    content->setSize (120, 80);
-    e.presetCallout = &juce::CallOutBox::launchAsynchronously (std::move (content), e.presetDisplayButton.getBounds(), &e);
     juce::Component dialog;
     dialog.setWantsKeyboardFocus (true);
     e.addAndMakeVisible (dialog);

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "ImageProbe.h"
 #include "ParameterIds.h"
 #include "editor/QelStateMenu.h"
 #include "editor/StateClipboard.h"
@@ -106,4 +107,25 @@ TEST_F (StateMenu, PasteOfAnEmptyPathNamesTheDefaultAndABadBlobChangesNothing)
     if (menuPointer != nullptr)
         menuPointer->copyStateButton.triggerClick();
     pump (100);
+}
+
+TEST (StateMenuLook, TextsStartAtTheLeftIndentOfEveryButton)
+{
+    QelStateMenu menu ("Copy A to B", true, {}, {}, {}, {});
+    menu.setSize (160, 128);
+    for (auto* button : { &menu.copyToOtherButton, &menu.copyStateButton, &menu.pasteStateButton, &menu.resetButton })
+    {
+        SCOPED_TRACE (button->getButtonText());
+        const auto image = ImageProbe::snapshot (*button);
+        int firstLit = -1;
+        for (int x = 0; x < image.getWidth() && firstLit < 0; ++x)
+            for (int y = 0; y < image.getHeight(); ++y)
+                if (image.getPixelAt (x, y).getBrightness() > 0.7f)
+                {
+                    firstLit = x;
+                    break;
+                }
+        EXPECT_GE (firstLit, 16);
+        EXPECT_LE (firstLit, 19);
+    }
 }

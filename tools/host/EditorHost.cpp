@@ -75,6 +75,24 @@ void openBothPanels (Editor& editor)
     editor.toggleExtraPanel();
 }
 
+const juce::StringArray openables { "browser", "browser-folded", "state-popup", "save-dialog" };
+
+/** Opens what --open names, as the user's click or key would. */
+void openOnEditor (Editor& editor, const juce::String& what)
+{
+    if (what == "browser-folded")
+        (*editor.expandedPresetFolders)["Factory"] = false;
+    if (what.startsWith ("browser"))
+        editor.showPresetMenu();
+    else if (what == "state-popup")
+    {
+        editor.copyState (0);
+        editor.showStatePopup (1, editor.slotBButton);
+    }
+    else if (what == "save-dialog")
+        editor.savePresetAs();
+}
+
 bool writePng (const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
@@ -97,6 +115,16 @@ std::optional<EditorRequest> takeEditorRequest (juce::StringArray& args, juce::S
             request.showWindow = true;
         else if (args[i] == "--panels")
             request.openPanels = true;
+        else if (args[i] == "--open")
+        {
+            if (i + 1 >= args.size() || ! openables.contains (args[i + 1]))
+            {
+                error = "--open needs one of: " + openables.joinIntoString (", ");
+                return std::nullopt;
+            }
+            request.open = args[i + 1];
+            args.remove (i + 1);
+        }
         else if (args[i] == "--snapshot")
         {
             if (i + 1 >= args.size() || ! args[i + 1].endsWithIgnoreCase (".png"))
@@ -121,7 +149,9 @@ juce::String editorUsage()
 {
     return "  --editor             open the editor in a window beside live processing (needs a display)\n"
            "  --snapshot FILE.png  write a picture of the editor after the settings are applied\n"
-           "  --panels             open both slide-in panels in the window or picture\n";
+           "  --panels             open both slide-in panels in the window or picture\n"
+           "  --open WHAT          open the preset browser (browser, or browser-folded with the factory\n"
+           "                       folder folded), the A/B popup (state-popup) or the save dialog (save-dialog)\n";
 }
 
 int runEditor (QelQuorlitharAudioProcessor& processor, const EditorRequest& request, double sampleRate, int blockSize)
@@ -139,6 +169,15 @@ int runEditor (QelQuorlitharAudioProcessor& processor, const EditorRequest& requ
     if (request.snapshot != juce::File())
     {
         settle (300); // the meter reads the last levels, flashes end
+        if (request.open.isNotEmpty())
+        {
+            // With no window on screen a call-out closes itself after 200 ms;
+            // its fade is ended at once and the picture taken well before that.
+            openOnEditor (*editor, request.open);
+            for (auto* child : editor->getChildren())
+                juce::Desktop::getInstance().getAnimator().cancelAnimation (child, true);
+            settle (50);
+        }
         if (writePng (editor->createComponentSnapshot (editor->getLocalBounds()), request.snapshot))
             std::cout << "wrote " << request.snapshot.getFullPathName() << "\n";
         else
@@ -161,6 +200,8 @@ int runEditor (QelQuorlitharAudioProcessor& processor, const EditorRequest& requ
                 std::cerr << "no display to open the editor on\n";
                 status = 1;
             }
+            else if (request.open.isNotEmpty())
+                openOnEditor (*editor, request.open);
             while (status == 0 && ! window.closed)
                 settle (50);
             window.clearContentComponent();

@@ -12,12 +12,13 @@ struct EditorRequest
     bool showWindow = false; // --editor: a real window beside live processing
     juce::File snapshot;     // --snapshot FILE.png: a picture of the editor
     bool openPanels = false; // --panels: both slide-in panels open in the picture or window
+    juce::String open;       // --open WHAT: the preset browser, the A/B popup or the save dialog
 
     bool wanted() const { return showWindow || snapshot != juce::File(); }
 };
 
-/** Takes --editor, --snapshot FILE and --panels out of args; on a mistake
-    returns nothing and sets error. */
+/** Takes --editor, --snapshot FILE, --panels and --open WHAT out of args; on a
+    mistake returns nothing and sets error. */
 std::optional<EditorRequest> takeEditorRequest (juce::StringArray& args, juce::String& error);
 
 juce::String editorUsage();

@@ -281,12 +281,18 @@ QelQuorlitharAudioProcessorEditor::~QelQuorlitharAudioProcessorEditor()
         removeKeyListener (keyListener.get());
         keyListener.reset();
     }
-    if (auto* box = presetCallout.getComponent())
-    {
-        box->setLookAndFeel (nullptr);
-        box->postCommandMessage (EditorCommandIds::callOutBoxDismissCommandId);
-    }
-    closeStatePopup();
+    // Open call-outs (the browser, the A/B popup, or one already dismissed but
+    // not yet deleted) outlive the editor until their dismiss message arrives.
+    // They leave it here, while it is still whole: once the base class removes
+    // them, a box that still had the editor as its listener would call into it.
+    for (int i = getNumChildComponents(); --i >= 0;)
+        if (auto* box = dynamic_cast<juce::CallOutBox*> (getChildComponent (i)))
+        {
+            detachCallout (*box);
+            removeChildComponent (box);
+        }
+    presetCallout = nullptr;
+    statePopupCallout = nullptr;
     calloutLookAndFeel.reset();
     qelvoxPanelToggle.setLookAndFeel (nullptr);
     hitboxLookAndFeel.reset();

@@ -1,5 +1,6 @@
 #include "QelQuorlitharAudioProcessorEditor.h"
 
+#include "EditorCommandIds.h"
 #include "dialogs/DialogStack.h"
 
 juce::Component* QelQuorlitharAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Component> host)
@@ -8,7 +9,7 @@ juce::Component* QelQuorlitharAudioProcessorEditor::pushEmbeddedDialog (std::uni
         return nullptr;
 
     if (auto* browser = presetCallout.getComponent())
-        browser->postCommandMessage (0x4F83A04B); // the call-out's own dismiss command
+        browser->postCommandMessage (EditorCommandIds::callOutBoxDismissCommandId);
     closeStatePopup();
 
     auto* shown = QelDialog::DialogStack { dialogStack, topDialog, openDialogCount }.push (*this, std::move (host));

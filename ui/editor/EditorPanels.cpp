@@ -1,6 +1,8 @@
 // The two slide-in panels and the bookkeeping of the call-outs the editor opens.
 #include "QelQuorlitharAudioProcessorEditor.h"
 
+#include "EditorCommandIds.h"
+
 namespace
 {
 constexpr int panelFadeMs = 150;
@@ -92,6 +94,14 @@ void QelQuorlitharAudioProcessorEditor::componentBeingDeleted (juce::Component& 
     if (statePopupCallout.getComponent() == &component)
         statePopupCallout = nullptr;
     releasePresetBarHover();
+}
+
+void QelQuorlitharAudioProcessorEditor::detachCallout (juce::CallOutBox& box)
+{
+    juce::Desktop::getInstance().getAnimator().cancelAnimation (&box, true);
+    box.removeComponentListener (this);
+    box.setLookAndFeel (nullptr);
+    box.postCommandMessage (EditorCommandIds::callOutBoxDismissCommandId);
 }
 
 void QelQuorlitharAudioProcessorEditor::releasePresetBarHover()

@@ -88,12 +88,7 @@ void QelQuorlitharAudioProcessorEditor::closeStatePopup()
     if (auto* mm = juce::MessageManager::getInstanceWithoutCreating(); mm != nullptr && mm->isThisTheMessageThread())
     {
         if (auto* box = statePopupCallout.getComponent())
-        {
-            juce::Desktop::getInstance().getAnimator().cancelAnimation (box, true);
-            box->removeComponentListener (this);
-            box->setLookAndFeel (nullptr);
-            box->postCommandMessage (EditorCommandIds::callOutBoxDismissCommandId);
-        }
+            detachCallout (*box);
     }
     statePopupCallout = nullptr;
 }

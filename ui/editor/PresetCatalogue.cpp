@@ -138,10 +138,13 @@ GroupedPresets PresetCatalogue::buildPresetList() const
     return grouped;
 }
 
-juce::StringArray PresetCatalogue::buildPresetStepOrder() const
+bool PresetCatalogue::isUserFolder (const juce::String& folder)
 {
-    const auto grouped = buildPresetList();
+    return folder.equalsIgnoreCase ("User");
+}
 
+juce::StringArray PresetCatalogue::orderFolders (const GroupedPresets& grouped)
+{
     std::vector<juce::String> folders;
     for (const auto& [folder, entries] : grouped.folders)
         folders.push_back (folder);
@@ -153,15 +156,24 @@ juce::StringArray PresetCatalogue::buildPresetStepOrder() const
     if (factory != folders.end())
         std::rotate (folders.begin(), factory, std::next (factory));
 
-    // Every folder named "User" in any letter case comes last among the
-    // folders, so none of them drops out of the walk.
-    const auto isUser = [] (const juce::String& f)
-    { return f.equalsIgnoreCase ("User"); };
-    std::stable_partition (folders.begin(), folders.end(), [&] (const auto& f)
-                           { return ! isUser (f); });
+    // Every folder named "User" in any letter case comes last, so that none of
+    // them drops out of the walk or the browser (folder names are
+    // case-sensitive on some systems, so "User" and "user" can both exist).
+    std::stable_partition (folders.begin(), folders.end(), [] (const auto& f)
+                           { return ! isUserFolder (f); });
+
+    juce::StringArray ordered;
+    for (const auto& folder : folders)
+        ordered.add (folder);
+    return ordered;
+}
+
+juce::StringArray PresetCatalogue::buildPresetStepOrder() const
+{
+    const auto grouped = buildPresetList();
 
     juce::StringArray order;
-    for (const auto& folder : folders)
+    for (const auto& folder : orderFolders (grouped))
         for (const auto& entry : grouped.folders.at (folder))
             order.add (entry.path);
     for (const auto& entry : grouped.rootPresets)

@@ -53,6 +53,11 @@ public:
     static juce::String presetNameOf (const juce::String& path);
 
     GroupedPresets buildPresetList() const;
+    /** The folders of a grouping in the order they are shown and walked:
+        "Factory" first, the others in natural order, and every folder named
+        "User" in any letter case last. */
+    static juce::StringArray orderFolders (const GroupedPresets& grouped);
+    static bool isUserFolder (const juce::String& folder);
     juce::StringArray buildPresetStepOrder() const;
     juce::String getDefaultPresetName();
     /** The active slot's preset path trimmed, or "Factory/Default" when empty. */

@@ -3,6 +3,7 @@
 #include "lookandfeel/QelvoxHitboxLNF.h"
 #include "lookandfeel/QuorLookAndFeel.h"
 #include "PresetCatalogue.h"
+#include "dialogs/PresetBrowserEntry.h"
 #include "lookandfeel/TransparentCalloutLaf_Global.h"
 #include "widgets/BarButton.h"
 #include "widgets/EphemeralOverlay.h"
@@ -33,9 +34,10 @@ struct ModeColours;
     split by concern: construction and teardown (EditorConstruction.cpp),
     layout and stacking (EditorLayout.cpp), commands and notifications
     (EditorCommands.cpp), the slide-in panels (EditorPanels.cpp), preset
-    loading (EditorPresetActions.cpp), the A/B popup (EditorStateMenu.cpp),
-    the in-window dialogs (EditorDialogs.cpp) and the browser's entry point
-    that later work fills (EditorPendingFeatures.cpp). */
+    loading (EditorPresetActions.cpp), saving and deleting presets
+    (EditorPresetSaving.cpp), the preset browser (EditorPresetBrowser.cpp),
+    the A/B popup (EditorStateMenu.cpp) and the in-window dialogs
+    (EditorDialogs.cpp). */
 class QelQuorlitharAudioProcessorEditor final : public juce::AudioProcessorEditor,
                                                 public juce::Button::Listener,
                                                 public juce::ChangeListener,
@@ -86,6 +88,10 @@ public:
     void componentVisibilityChanged (juce::Component&) override;
     void componentBeingDeleted (juce::Component&) override;
     void releasePresetBarHover();
+    /** Lets go of a call-out box and asks it to close: its fade ends, the
+        editor stops listening to it and takes back its look-and-feel. The box
+        itself goes away later, when the dismiss message arrives. */
+    void detachCallout (juce::CallOutBox& box);
 
     //==============================================================================
     // Preset loading and stepping, and the preset display (EditorPresetActions.cpp).
@@ -99,6 +105,17 @@ public:
     bool presetFileExists (const juce::String& path) const;
 
     //==============================================================================
+    // Saving and deleting user presets, each through in-window dialogs
+    // (EditorPresetSaving.cpp). Message thread only.
+    void savePresetAs();
+    void onSavePresetDialogResult (int result, const juce::String& text);
+    /** The typed name cleaned for a file stem; empty when nothing usable is left. */
+    static juce::String sanitisePresetName (const juce::String& typed);
+    void writePresetFile (const juce::String& name);
+    void deletePreset();
+    void deleteCurrentPresetFile (int result);
+
+    //==============================================================================
     // The A/B popup and the state clipboard (EditorStateMenu.cpp). Slots are
     // clamped to 0 (A) .. 1 (B).
     void showStatePopup (int slot, juce::Component& anchor);
@@ -109,9 +126,13 @@ public:
     BarButton& slotButton (int slot);
 
     //==============================================================================
-    // Entry point of the preset browser, which is not built yet: it does
-    // nothing, so the preset display and key P have no effect.
+    // The preset browser call-out (EditorPresetBrowser.cpp). Message thread only.
+    /** Closes an open browser (and blocks reopening for 220 ms), else opens one. */
     void togglePresetMenu();
+    void showPresetMenu();
+    std::vector<PresetBrowserEntry> buildPresetBrowserRows (const juce::String& activePath) const;
+    bool isPresetMenuReopenBlocked() const;
+    void blockPresetMenuReopen();
 
     //==============================================================================
     // In-window dialogs (EditorDialogs.cpp).
@@ -144,7 +165,8 @@ public:
     ImageFadeOverlay quorterBackgroundOverlay, cleanBackgroundOverlay;
     PresetManager* presetManager;
     PresetCatalogue presetCatalogue;
-    std::map<juce::String, bool> expandedPresetFolders;
+    /** Folder folds of the preset browser; shared with an open browser. */
+    std::shared_ptr<std::map<juce::String, bool>> expandedPresetFolders = std::make_shared<std::map<juce::String, bool>>();
     std::atomic<bool> pendingBypass{false}, pendingCleanMode{false}, pendingToggles{false},
         pendingClipMode{false}, pendingBypassValue{false};
     std::atomic<juce::int32> openDialogCount{0};

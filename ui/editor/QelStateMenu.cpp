@@ -24,6 +24,8 @@ void QelStateMenu::addMenuButton (BarButton& button, Action action, bool topLeft
     addAndMakeVisible (button);
     button.drawOutline = false;
     button.lightText = true;
+    button.justification = juce::Justification::centredLeft;
+    button.textIndent = 16;
     button.barStyle = true;
     button.cornerRadius = 12.0f;
     button.roundTopLeft = topLeft;

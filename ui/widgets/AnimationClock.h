@@ -5,7 +5,8 @@
 #include <functional>
 
 /** The millisecond counter that time-based animations (fades, hovers, readout
-    holds) measure their progress against: juce::Time::getMillisecondCounter,
+    holds) and the editor's short time blocks measure their progress against:
+    juce::Time::getMillisecondCounter,
     unless a test has put its own clock in place. Compare two readings by their
     signed difference (elapsedMs) so that the counter's wrap does no harm.
     Message thread only. */

@@ -1,0 +1,155 @@
+#include "EditorFixture.h"
+#include "ParameterIds.h"
+#include "dialogs/DialogRoutines.h"
+#include "presets/PresetManager.h"
+
+namespace
+{
+class EditorPresetSaving : public EditorTest
+{
+protected:
+    QelDialog::QelModalContent* topContent()
+    {
+        auto* host = dynamic_cast<QelDialog::EmbeddedDialogHost*> (ed().topDialog.getComponent());
+        return host != nullptr ? dynamic_cast<QelDialog::QelModalContent*> (host->content) : nullptr;
+    }
+
+    /** Title and message of the confirm card in front, or empty texts. */
+    std::pair<juce::String, juce::String> confirmCard()
+    {
+        if (auto* card = dynamic_cast<QelDialog::ConfirmContent*> (topContent()))
+            return { card->titleLabel.getText(), card->messageLabel.getText() };
+        return {};
+    }
+
+    QelDialog::PresetNameContent* nameCard() { return dynamic_cast<QelDialog::PresetNameContent*> (topContent()); }
+
+    /** Opens the save dialog, types over the proposed name and confirms with Return. */
+    void saveAs (const juce::String& typed, const juce::String& expectedProposal = {})
+    {
+        ed().savePresetAs();
+        auto* card = nameCard();
+        ASSERT_NE (card, nullptr);
+        if (expectedProposal.isNotEmpty())
+        {
+            EXPECT_EQ (card->textField.getText(), expectedProposal);
+        }
+        card->textField.selectAll();
+        pressKey (juce::KeyPress::deleteKey);
+        for (auto c : typed)
+            pressKey (juce::KeyPress (c, {}, c));
+        EXPECT_EQ (card->textField.getText(), typed);
+        pressKey (juce::KeyPress::returnKey);
+        pump (20);
+    }
+
+    juce::File userFile (const juce::String& name) { return window.processor.presetManager->getUserFolder().getChildFile (name + ".qel"); }
+    juce::String activePath() { return window.processor.getSlotPresetPath (0); }
+};
+} // namespace
+
+TEST_F (EditorPresetSaving, TheEditorsNameCleaning)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"My:Preset?", "My Preset"},
+        {"  Lead.QEL ", "Lead"},
+        {"a\t\"b\"  |c", "a b c"},
+        {"Warm...  ", "Warm"},
+        {"..", ""},
+        {"   ", ""},
+        {"con.txt", ""},
+        {"LPT1", ""},
+        {"nul", ""},
+        {"COM0", "COM0"},
+        {"COM10", "COM10"},
+        {"CONSOLE", "CONSOLE"},
+    };
+    for (const auto& [typed, cleaned] : cases)
+        EXPECT_EQ (Editor::sanitisePresetName (typed), cleaned) << typed;
+
+    // The cut at 64 characters keeps a dot it leaves at the end; only spaces go.
+    const auto longName = juce::String::repeatedString ("a", 62) + ". b";
+    EXPECT_EQ (Editor::sanitisePresetName (longName), juce::String::repeatedString ("a", 62) + ".");
+}
+
+TEST_F (EditorPresetSaving, SavingAsOverwritingAndDeletingThroughTheDialogs)
+{
+    ASSERT_EQ (activePath(), "Factory/Default");
+    parameter (ParamIds::tubeMix).setValueNotifyingHost (0.25f);
+
+    // A factory preset proposes "My Preset"; a cleaned name is saved and becomes the clean active preset.
+    saveAs ("My:Preset?.QEL", "My Preset");
+    EXPECT_TRUE (userFile ("My Preset").existsAsFile());
+    EXPECT_EQ (activePath(), "User/My Preset");
+    EXPECT_FALSE (window.processor.isSlotDirty (0));
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+    EXPECT_EQ (ed().presetDisplayButton.getButtonText(), " My Preset ");
+
+    // Saving the same name asks first; Cancel writes nothing.
+    parameter (ParamIds::tubeMix).setValueNotifyingHost (0.75f);
+    const auto before = userFile ("My Preset").loadFileAsString();
+    saveAs ("My Preset", "My Preset");
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Overwrite Preset"), juce::String ("\"My Preset\" already exists. Overwrite it?")));
+    pressKey (juce::KeyPress::escapeKey);
+    pump (20);
+    EXPECT_EQ (userFile ("My Preset").loadFileAsString(), before);
+    EXPECT_TRUE (window.processor.isSlotDirty (0));
+
+    // "Overwrite" replaces the file and loads it.
+    saveAs ("My Preset");
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_NE (userFile ("My Preset").loadFileAsString(), before);
+    EXPECT_FALSE (window.processor.isSlotDirty (0));
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+
+    // Names that clean to nothing are refused with a dialog and write nothing.
+    const auto userFiles = [&] { return window.processor.presetManager->getUserFolder().findChildFiles (juce::File::findFiles, false).size(); };
+    const auto filesBefore = userFiles();
+    for (auto* typed : {"con.txt", "LPT1", "  .. "})
+    {
+        saveAs (typed);
+        EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Invalid Name"), juce::String ("Preset name cannot be empty (and cannot contain reserved characters).")))
+            << typed;
+        pressKey (juce::KeyPress::returnKey);
+        pump (20);
+    }
+    EXPECT_EQ (userFiles(), filesBefore);
+
+    // Delete asks with the path, removes the file and falls back to the default.
+    ed().deletePreset();
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Delete Preset"), juce::String ("Are you sure you want to permanently delete\n\"User/My Preset\"?")));
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_FALSE (userFile ("My Preset").exists());
+    EXPECT_EQ (activePath(), "Factory/Default");
+
+    // Factory presets are refused.
+    ed().deletePreset();
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Delete Preset"), juce::String ("Factory presets cannot be deleted.")));
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_TRUE (window.processor.presetManager->resolvePresetFile ("Factory/Default").existsAsFile());
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+}
+
+TEST_F (EditorPresetSaving, ASaveIsReportedFailedOnlyWhenNothingWasWritten)
+{
+    // The editor's cleaning keeps the dot the 64-character cut leaves; the store
+    // drops it. The file written is the one checked and loaded.
+    const auto stem = juce::String::repeatedString ("a", 62);
+    saveAs (stem + ". b");
+    EXPECT_TRUE (userFile (stem).existsAsFile());
+    EXPECT_EQ (activePath(), "User/" + stem);
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+
+    // A folder (not empty) where the file should go: the write fails, and the
+    // failure is reported with the active preset unchanged.
+    ASSERT_TRUE (userFile ("Blocked").getChildFile ("keep").create());
+    saveAs ("Blocked");
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Save Failed"), juce::String ("Could not write the preset file.\n\nPlease try a different name.")));
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_EQ (activePath(), "User/" + stem);
+    EXPECT_TRUE (userFile ("Blocked").isDirectory());
+}

@@ -1,0 +1,159 @@
+// Saving the current settings as a user preset, and deleting the active one.
+#include "QelQuorlitharAudioProcessorEditor.h"
+
+#include "QelQuorlitharAudioProcessor.h"
+#include "dialogs/DialogRoutines.h"
+#include "presets/PresetManager.h"
+
+namespace
+{
+constexpr int maxPresetNameLength = 64;
+
+bool isExistingFile (const juce::File& file)
+{
+    return file != juce::File() && file.existsAsFile();
+}
+
+bool isReservedDeviceName (const juce::String& name)
+{
+    const auto stem = name.toUpperCase().upToFirstOccurrenceOf (".", false, false);
+    if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL")
+        return true;
+    const auto last = stem.getLastCharacter();
+    return stem.length() == 4 && (stem.startsWith ("COM") || stem.startsWith ("LPT")) && last >= '1' && last <= '9';
+}
+} // namespace
+
+juce::String QelQuorlitharAudioProcessorEditor::sanitisePresetName (const juce::String& typed)
+{
+    auto name = typed.trim();
+    if (name.endsWithIgnoreCase (".qel"))
+        name = name.dropLastCharacters (4).trim();
+
+    juce::String spaced;
+    for (auto c : name)
+        spaced += (c < 32 || juce::String ("\"*/:<>?\\|").containsChar (c)) ? juce::juce_wchar (' ') : c;
+    name = spaced.trim();
+
+    while (name.contains ("  "))
+        name = name.replace ("  ", " ");
+
+    name = name.trimEnd();
+    while (name.endsWithChar ('.'))
+        name = name.dropLastCharacters (1).trimEnd();
+
+    if (name == "." || name == "..")
+        return {};
+    if (name.length() > maxPresetNameLength)
+        name = name.substring (0, maxPresetNameLength).trimEnd();
+
+    return isReservedDeviceName (name) ? juce::String() : name;
+}
+
+void QelQuorlitharAudioProcessorEditor::savePresetAs()
+{
+    presetCatalogue.scanIfNeeded();
+
+    juce::String initial ("My Preset");
+    const auto path = processorRef.getSlotPresetPath (activeSlot()).trim();
+    if (path.isNotEmpty() && ! path.startsWithIgnoreCase ("Factory/"))
+        initial = PresetCatalogue::presetNameOf (path);
+
+    juce::Component::SafePointer<QelQuorlitharAudioProcessorEditor> self (this);
+    QelDialog::showPresetNameDialog (this, "Save Preset", "Enter a name for the new preset", initial,
+                                     [self] (int result, const juce::String& text)
+                                     {
+                                         if (self != nullptr)
+                                             self->onSavePresetDialogResult (result, text);
+                                     });
+}
+
+void QelQuorlitharAudioProcessorEditor::onSavePresetDialogResult (int result, const juce::String& text)
+{
+    if (result == 1)
+    {
+        const auto name = sanitisePresetName (text);
+        if (name.isEmpty())
+        {
+            QelDialog::showConfirmDialog (this, "Invalid Name",
+                                          "Preset name cannot be empty (and cannot contain reserved characters).",
+                                          "OK", {}, {});
+        }
+        else if (presetManager != nullptr && isExistingFile (presetManager->getUserPresetFile (name)))
+        {
+            juce::Component::SafePointer<QelQuorlitharAudioProcessorEditor> self (this);
+            QelDialog::showConfirmDialog (this, "Overwrite Preset", "\"" + name + "\" already exists. Overwrite it?",
+                                          "Overwrite", "Cancel",
+                                          [self, name] (int answer)
+                                          {
+                                              if (self == nullptr)
+                                                  return;
+                                              if (answer == 1)
+                                                  self->writePresetFile (name);
+                                              self->repaint();
+                                          });
+        }
+        else
+        {
+            writePresetFile (name);
+        }
+    }
+    repaint();
+}
+
+void QelQuorlitharAudioProcessorEditor::writePresetFile (const juce::String& name)
+{
+    if (presetManager == nullptr)
+        return;
+
+    // The store cleans once more (a cut at 64 characters can leave a trailing
+    // dot it drops), so the file checked and loaded is the one it wrote.
+    const auto stored = ::sanitisePresetName (name);
+    const auto file = presetManager->getUserPresetFile (stored);
+    if (stored.isEmpty() || ! presetManager->saveStateToFile (file) || ! isExistingFile (file))
+    {
+        QelDialog::showConfirmDialog (this, "Save Failed", "Could not write the preset file.\n\nPlease try a different name.",
+                                      "OK", {}, {});
+        return;
+    }
+
+    presetCatalogue.scanPresetFiles();
+    loadPresetByName ("User/" + stored);
+}
+
+void QelQuorlitharAudioProcessorEditor::deletePreset()
+{
+    presetCatalogue.scanIfNeeded();
+    const auto path = processorRef.getSlotPresetPath (activeSlot());
+
+    if (path.isEmpty())
+        QelDialog::showConfirmDialog (this, "Delete Preset", "No preset selected. Select a preset to delete.", "OK", {}, {});
+    else if (path.startsWithIgnoreCase ("Factory/"))
+        QelDialog::showConfirmDialog (this, "Delete Preset", "Factory presets cannot be deleted.", "OK", {}, {});
+    else
+    {
+        juce::Component::SafePointer<QelQuorlitharAudioProcessorEditor> self (this);
+        QelDialog::showConfirmDialog (this, "Delete Preset",
+                                      "Are you sure you want to permanently delete\n\"" + path + "\"?", "Delete", "Cancel",
+                                      [self] (int result)
+                                      {
+                                          if (self != nullptr)
+                                              self->deleteCurrentPresetFile (result);
+                                      });
+    }
+}
+
+void QelQuorlitharAudioProcessorEditor::deleteCurrentPresetFile (int result)
+{
+    if (result == 1 && presetManager != nullptr)
+    {
+        const auto file = presetManager->resolvePresetFile (processorRef.getSlotPresetPath (activeSlot()));
+        if (isExistingFile (file) && ! file.isAChildOf (presetManager->getFactoryFolder())
+            && (file.isAChildOf (presetManager->getUserFolder()) || file.isAChildOf (presetManager->getPresetsRoot())))
+            file.deleteFile();
+
+        presetCatalogue.scanPresetFiles();
+        loadPresetByName ("Factory/Default");
+    }
+    repaint();
+}
