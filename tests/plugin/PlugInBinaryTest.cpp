@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,8 +12,10 @@
 #include "AAX_IEffectParameters.h"
 #include "AAX_Properties.h"
 #include "HostAlgorithm.h"
+#include "HostChunk.h"
 #include "HostController.h"
 #include "HostPlugIn.h"
+#include "QelQuorlitharAudioProcessor.h"
 
 TEST (PlugInBinary, RegistersOneMonoAndOneStereoComponentAndShutsDownClean)
 {
@@ -133,7 +137,12 @@ TEST_F (PlugInEffect, ParametersAndBothChunksThroughTheEntryPoints)
     EXPECT_EQ (effect->GetParameterNormalizedValue (id.Get(), &value), AAX_SUCCESS);
     EXPECT_NE (value, 0.25);
 
+    // Teardown gives every registration back.
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    const auto afterTeardown = automation.calls();
+    const auto unregistered = std::count_if (afterTeardown.begin(), afterTeardown.end(), [] (const std::string& call)
+                                             { return call.rfind ("UnregisterParameter ", 0) == 0; });
+    EXPECT_EQ (unregistered, count);
     EXPECT_EQ (effect->Release(), 0u);
     EXPECT_EQ (plugIn.entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
 }
@@ -175,6 +184,7 @@ TEST_F (PlugInEffect, AudioRunsThroughTheRegisteredProcessProcedure)
 
 TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
 {
+    const juce::ScopedJuceInitialiser_GUI framework; // for the processor that reads the state
     auto* effect = createEffect();
     ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
 
@@ -199,6 +209,14 @@ TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
         EXPECT_GT (changesAfter, changesBefore);
         ASSERT_EQ (effect->GetParameterValueString (id, &after, 32), AAX_SUCCESS);
         EXPECT_NE (after, before);
+
+        // The processor inside took the value: its state says so.
+        AAX_Result result = AAX_SUCCESS;
+        const auto state = aaxhost::readChunk (*effect, 'juce', result);
+        ASSERT_EQ (result, AAX_SUCCESS);
+        QelQuorlitharAudioProcessor reader;
+        reader.setStateInformation (aaxhost::chunkData (state), aaxhost::asChunk (state)->fSize);
+        EXPECT_EQ (reader.getParameterTree().getParameter (id)->getValue(), 1.0f);
     }
 
     // The bypass packet: posted once, not again while unchanged, again after a change.
@@ -212,6 +230,43 @@ TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
     EXPECT_EQ (effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
     EXPECT_EQ (effect->GenerateCoefficients(), AAX_SUCCESS);
     EXPECT_GT (posts(), first);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+}
+
+TEST_F (PlugInEffect, TheFrameworkChunkCarriesBothSlotsThroughTheBinary)
+{
+    const juce::ScopedJuceInitialiser_GUI framework;
+    QelQuorlitharAudioProcessor source;
+    source.getParameterTree().getParameter (ParamIds::tubeMix)->setValueNotifyingHost (0.7f);
+    source.switchToSlotB();
+    source.getParameterTree().getParameter (ParamIds::fetMix)->setValueNotifyingHost (0.3f);
+    source.switchToSlotA();
+    juce::MemoryBlock state;
+    source.getStateInformation (state);
+
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+    const auto chunk = aaxhost::makeChunk ('juce', state.getData(), state.getSize());
+    ASSERT_EQ (effect->SetChunk ('juce', aaxhost::asChunk (chunk)), AAX_SUCCESS);
+    AAX_Result result = AAX_SUCCESS;
+    const auto back = aaxhost::readChunk (*effect, 'juce', result);
+    ASSERT_EQ (result, AAX_SUCCESS);
+
+    QelQuorlitharAudioProcessor restored;
+    restored.setStateInformation (aaxhost::chunkData (back), aaxhost::asChunk (back)->fSize);
+    std::array<juce::MemoryBlock, 2> sent, received;
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        SCOPED_TRACE (slot);
+        ASSERT_TRUE (source.getSlotBlob (slot, sent[(size_t) slot]));
+        ASSERT_TRUE (restored.getSlotBlob (slot, received[(size_t) slot]));
+        EXPECT_EQ (received[(size_t) slot], sent[(size_t) slot]);
+        EXPECT_EQ (restored.getSlotPresetPath (slot), source.getSlotPresetPath (slot));
+    }
+    EXPECT_NE (sent[0], sent[1]); // two different slots went through
+    EXPECT_EQ (restored.getParameterTree().getParameter (ParamIds::tubeMix)->getValue(), 0.7f);
 
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
