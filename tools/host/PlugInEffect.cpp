@@ -12,9 +12,6 @@ namespace
 // The framework's own chunk: the processor's complete state.
 constexpr AAX_CTypeID stateChunk = 'juce';
 
-// The plug-in's idle call on Linux, made on the thread that made its objects.
-using IdleCall = int32_t();
-
 juce::String failure (const juce::String& what, AAX_Result result)
 {
     return what + " failed with " + juce::String (result);
@@ -62,8 +59,15 @@ juce::String PlugInEffect::start (double sampleRate, int channels)
 
     // A file render is offline: repeatable, never waiting on the clock.
     effect->NotificationReceived (AAX_eNotificationEvent_EnteringOfflineMode, nullptr, 0);
-    echoSetRequests();
+    hostIdle();
     return {};
+}
+
+void PlugInEffect::hostIdle()
+{
+    echoSetRequests();
+    if (auto* idle = plugIn->entry<int32_t()> ("QuorlitharLinuxIdle"))
+        idle();
 }
 
 void PlugInEffect::echoSetRequests()
@@ -85,7 +89,7 @@ juce::String PlugInEffect::restoreState (const juce::MemoryBlock& state)
     if (const auto result = effect->SetChunk (stateChunk, aaxhost::asChunk (chunk)); result != AAX_SUCCESS)
         return failure ("SetChunk", result);
 
-    echoSetRequests();
+    hostIdle();
     return {};
 }
 
@@ -108,7 +112,7 @@ juce::String PlugInEffect::setParameter (const juce::String& id, double plain)
     if (const auto result = effect->SetParameterNormalizedValue (id.toRawUTF8(), *value); result != AAX_SUCCESS)
         return failure ("SetParameterNormalizedValue " + id, result);
 
-    echoSetRequests();
+    hostIdle();
     return {};
 }
 
@@ -155,6 +159,7 @@ juce::String PlugInEffect::render (juce::AudioBuffer<float>& audio, int blockSiz
     }
 
     controller.packetSink = nullptr;
+    hostIdle();
     return {};
 }
 
@@ -205,7 +210,6 @@ int PlugInEffect::showEditor (const EditorRequest& request, int blockSize)
         aaxhost::HostViewContainer container (ledger, {1, 2, 3});
         container.answer = AAX_SUCCESS;
         container.type = AAX_eViewContainer_Type_HWND;
-        auto* idle = plugIn->entry<IdleCall> ("QuorlitharLinuxIdle");
 
         WindowHooks hooks;
         hooks.opened = [&] (void* nativeWindow)
@@ -215,10 +219,8 @@ int PlugInEffect::showEditor (const EditorRequest& request, int blockSize)
         };
         hooks.idle = [&]
         {
-            echoSetRequests();
+            hostIdle();
             effect->GenerateCoefficients();
-            if (idle != nullptr)
-                idle();
         };
         hooks.closing = [&]
         { gui->SetViewContainer (nullptr); };

@@ -35,7 +35,10 @@ public:
     juce::String finish() override;
 
 private:
-    /** Answers the set requests the effect posted, as the host's echo. */
+    /** What a host does between calls on its GUI thread: answers the set
+        requests the effect posted (its echo) and lets the plug-in dispatch
+        its messages through its Linux idle export. */
+    void hostIdle();
     void echoSetRequests();
     /** A new algorithm instance with its private data reset and posted
         packets routed to it; null with the reason in error. */
