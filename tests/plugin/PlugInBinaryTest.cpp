@@ -178,6 +178,17 @@ TEST_F (PlugInEffect, AudioRunsThroughTheRegisteredProcessProcedure)
     }
     EXPECT_TRUE (anySignal);
 
+    // The host's master bypass travels as a packet to the algorithm's port:
+    // from the next block on the input comes out untouched.
+    controller.packetSink = [&algorithm] (AAX_CFieldIndex field, const void* data, uint32_t size)
+    { algorithm.post (field, data, size); };
+    EXPECT_EQ (effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+    EXPECT_EQ (effect->GenerateCoefficients(), AAX_SUCCESS);
+    algorithm.process (inputs, outputs, blockSize);
+    EXPECT_EQ (outLeft, left);
+    EXPECT_EQ (outRight, right);
+    controller.packetSink = nullptr;
+
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
 }
