@@ -11,7 +11,7 @@
 namespace
 {
 constexpr juce::int64 maxInputSamples = (juce::int64) 1 << 27; // 46 minutes at 48 kHz
-constexpr juce::uint32 unknownChunkSize = 0xffffffff;          // RF64 and streamed files
+constexpr juce::uint32 unknownChunkSize = 0xffffffff;           // RF64 and streamed files
 
 // Where the "data" chunk that the RIFF header declares ends, or -1 when the
 // header gives no usable size.
@@ -121,8 +121,7 @@ bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio
         }
     } // the writer completes the header as it closes
 
-    if (! replaceFileSafely (file, [&bytes] (juce::OutputStream& out)
-                            { out.write (bytes.getData(), bytes.getSize()); }))
+    if (! replaceFileSafely (file, [&bytes] (juce::OutputStream& out) { out.write (bytes.getData(), bytes.getSize()); }))
     {
         error = "cannot write " + file.getFullPathName() + " (disk full or not writable); any previous file is unchanged";
         return false;
