@@ -3,9 +3,11 @@
 # parameter whose state carries over into a second run, then a table of
 # invocations, each with the exit code and the message it must give, and
 # writes that fail on a full disk (a small file-size limit) leaving the
-# previous output and state files as they were.
+# previous output and state files as they were. Given the plug-in binary
+# too, the same renders through its entry points.
 set -uo pipefail
 host=$(realpath "${1:?path to quor_host}")
+plugin=$(realpath "${2:?path to the plug-in binary}")
 work=$(mktemp -d /tmp/quor-host-test-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home"
@@ -90,6 +92,23 @@ cmp -s a.wav keep.wav || fail "a failed WAV write changed the previous file"
 FILE_LIMIT_KB=1 check 1 "cannot write state file" --seconds 0.1 --save-state a.state tubeMix=70
 cmp -s a.state keep.state || fail "a failed state write changed the previous file"
 ls "$work" | grep -q '^\.\?a.*temp' && fail "a temporary file was left behind"
+
+# Through the plug-in binary: with the default settings it renders what the
+# processor renders, its state carries over to the processor and back, and
+# what the binary cannot take is refused before it is loaded.
+check 0 "wrote" --plugin "$plugin" --seconds 0.3 --block 100 --out p.wav
+check 0 "wrote" --seconds 0.3 --block 100 --out d.wav
+cmp -s p.wav d.wav || fail "the plug-in and the processor rendered the default settings differently"
+check 0 "saved state to" --plugin "$plugin" --in a.wav --load-state a.state --save-state p.state clipMode=2
+check 0 "saved state to" --in a.wav --load-state p.state --save-state d.state
+cmp -s p.state d.state || fail "the plug-in's state did not carry over to the processor unchanged"
+check 0 "saved state to" --plugin "$plugin" --seconds 0.1 --preset "Factory/Tape Crunch" --save-state q.state
+grep -aqF 'slotAPath="Factory/Tape Crunch"' q.state || fail "the preset did not reach the plug-in"
+check 2 "the plug-in takes at most 1024 samples per call" --plugin "$plugin" --block 2048
+check 2 "leave out --plugin" --plugin "$plugin" --snapshot x.png
+check 1 "cannot load" --plugin missing.so --seconds 0.1
+check 1 "cannot load" --plugin text.state --seconds 0.1
+check 1 "tubeMix=150 is outside its range" --plugin "$plugin" tubeMix=150 --seconds 0.1
 
 [ "$failures" -eq 0 ] && echo "host stand-in: all checks passed"
 exit $((failures > 0))

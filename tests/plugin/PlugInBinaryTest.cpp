@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -9,70 +11,43 @@
 #include "AAX_IEffectGUI.h"
 #include "AAX_IEffectParameters.h"
 #include "AAX_Properties.h"
+#include "HostAlgorithm.h"
+#include "HostChunk.h"
 #include "HostController.h"
-#include "HostRegistration.h"
-#include "HostServices.h"
-#include "PlugInLibrary.h"
+#include "HostPlugIn.h"
+#include "QelQuorlitharAudioProcessor.h"
 
-namespace
+TEST (PlugInBinary, RegistersOneMonoAndOneStereoComponentAndShutsDownClean)
 {
-/** A registering host with diagnostics and the plug-in binary loaded by path;
-    every host object must have its references back when the test ends. */
-class PlugInBinary : public ::testing::Test
-{
-protected:
-    PlugInBinary() { services.installIn (host.host); }
-
-    ~PlugInBinary() override
-    {
-        if (handle != nullptr)
-            aaxhost::closeLibrary (handle);
-    }
-
-    template <typename Function>
-    Function* entry (const char* name) const
-    {
-        return reinterpret_cast<Function*> (aaxhost::findSymbol (handle, name));
-    }
-
     aaxhost::HostRefLedger ledger;
-    aaxhost::HostServices services{ledger, {1, 2, 3}};
-    aaxhost::HostRegistration host{ledger, {}};
-    aaxhost::LibraryHandle handle = aaxhost::openLibrary (QUOR_PLUGIN_PATH);
-};
-} // namespace
-
-TEST_F (PlugInBinary, RegistersOneMonoAndOneStereoComponentAndShutsDownClean)
-{
-    ASSERT_NE (handle, nullptr) << aaxhost::lastLoadError();
-    ASSERT_EQ (entry<ACFRESULT (IACFUnknown*)> ("ACFStartup") (host.unknown()), ACF_OK);
-
-    IACFPluginDefinition* definition = nullptr;
-    EXPECT_EQ ((entry<ACFRESULT (IACFUnknown*, IACFPluginDefinition**)> ("ACFRegisterPlugin") (host.unknown(), &definition)), ACF_OK);
-
-    const auto collectionCalls = host.collection.calls();
-    ASSERT_FALSE (collectionCalls.empty());
-    EXPECT_EQ (collectionCalls.front().rfind ("AddEffect", 0), 0u);
-    ASSERT_EQ (host.componentDescriptors.size(), 2u);
-    ASSERT_EQ (host.propertyMaps.size(), 2u);
-
-    const int32_t stems[] = {AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo};
-
-    for (size_t i = 0; i < 2; ++i)
     {
-        const auto& values = host.propertyMaps[i].values;
-        EXPECT_EQ (values.at (AAX_eProperty_ManufacturerID), 0x514c5658);
-        EXPECT_EQ (values.at (AAX_eProperty_ProductID), 0x51555232);
-        EXPECT_EQ (values.at (AAX_eProperty_InputStemFormat), stems[i]);
-        EXPECT_EQ (values.at (AAX_eProperty_OutputStemFormat), stems[i]);
-    }
+        aaxhost::HostPlugIn plugIn (ledger, QUOR_PLUGIN_PATH);
+        ASSERT_EQ (plugIn.error(), "");
+        const auto& host = plugIn.registration;
 
-    // The definition now belongs to the caller; the feature object keeps the
-    // reference the host handed out with it.
-    EXPECT_EQ (host.releases.order().back(), "collection");
-    definition->Release();
-    host.descriptionHost.feature.Release();
-    EXPECT_EQ (entry<ACFRESULT (IACFUnknown*)> ("ACFShutdown") (nullptr), ACF_OK);
+        const auto collectionCalls = host.collection.calls();
+        ASSERT_FALSE (collectionCalls.empty());
+        EXPECT_EQ (collectionCalls.front().rfind ("AddEffect", 0), 0u);
+        ASSERT_EQ (host.componentDescriptors.size(), 2u);
+        ASSERT_EQ (host.propertyMaps.size(), 2u);
+
+        const int32_t stems[] = {AAX_eStemFormat_Mono, AAX_eStemFormat_Stereo};
+
+        for (size_t i = 0; i < 2; ++i)
+        {
+            const auto& values = host.propertyMaps[i].values;
+            EXPECT_EQ (values.at (AAX_eProperty_ManufacturerID), 0x514c5658);
+            EXPECT_EQ (values.at (AAX_eProperty_ProductID), 0x51555232);
+            EXPECT_EQ (values.at (AAX_eProperty_InputStemFormat), stems[i]);
+            EXPECT_EQ (values.at (AAX_eProperty_OutputStemFormat), stems[i]);
+        }
+
+        EXPECT_EQ (plugIn.componentFor (AAX_eStemFormat_Mono), &host.componentDescriptors[0]);
+        EXPECT_EQ (plugIn.componentFor (AAX_eStemFormat_Stereo), &host.componentDescriptors[1]);
+        EXPECT_EQ (plugIn.componentFor (AAX_eStemFormat_5_1), nullptr);
+        // The registration objects went back once registration was over.
+        EXPECT_EQ (host.releases.order().back(), "collection");
+    }
     EXPECT_EQ (ledger.faults(), "");
 }
 
@@ -80,7 +55,7 @@ namespace
 {
 /** The plug-in started and registered, with a host controller (all versions,
     an automation delegate behind it) ready for the effect it creates. */
-class PlugInEffect : public PlugInBinary
+class PlugInEffect : public ::testing::Test
 {
 protected:
     PlugInEffect()
@@ -88,24 +63,12 @@ protected:
         controller.answer = AAX_SUCCESS;
         automation.answer = AAX_SUCCESS;
         controller.attach (automation, {IID_IAAXAutomationDelegateV1});
-        if (handle == nullptr || entry<ACFRESULT (IACFUnknown*)> ("ACFStartup") (host.unknown()) != ACF_OK)
-            return;
-
-        IACFPluginDefinition* definition = nullptr;
-        entry<ACFRESULT (IACFUnknown*, IACFPluginDefinition**)> ("ACFRegisterPlugin") (host.unknown(), &definition);
-        if (definition != nullptr)
-            definition->Release();
-        host.descriptionHost.feature.Release();
     }
-
-    ~PlugInEffect() override { entry<ACFRESULT (IACFUnknown*)> ("ACFShutdown") (nullptr); }
 
     AAX_IEffectParameters* createEffect()
     {
-        auto* create = reinterpret_cast<AAX_IEffectParameters* (*) ()> (host.effectDescriptors.at (0).procs.at (kAAX_ProcPtrID_Create_EffectParameters));
-        auto* effect = create();
-        void* out = nullptr;
-        effect->QueryInterface (IID_IAAXEffectParametersV1, &out); // the host's one reference
+        auto* effect = plugIn.createEffect();
+        EXPECT_NE (effect, nullptr) << plugIn.error();
         return effect;
     }
 
@@ -129,6 +92,8 @@ protected:
         return matching;
     }
 
+    aaxhost::HostRefLedger ledger;
+    aaxhost::HostPlugIn plugIn{ledger, QUOR_PLUGIN_PATH};
     aaxhost::HostController controller{ledger, {1, 2, 3, 4, 5, 6, 7}};
     aaxhost::HostAutomationDelegate automation{ledger, true};
 };
@@ -136,8 +101,8 @@ protected:
 
 TEST_F (PlugInEffect, ParametersAndBothChunksThroughTheEntryPoints)
 {
-    ASSERT_FALSE (host.effectDescriptors.empty());
     auto* effect = createEffect();
+    ASSERT_NE (effect, nullptr);
     ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
 
     int32_t count = 0;
@@ -172,59 +137,38 @@ TEST_F (PlugInEffect, ParametersAndBothChunksThroughTheEntryPoints)
     EXPECT_EQ (effect->GetParameterNormalizedValue (id.Get(), &value), AAX_SUCCESS);
     EXPECT_NE (value, 0.25);
 
+    // Teardown gives every registration back.
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    const auto afterTeardown = automation.calls();
+    const auto unregistered = std::count_if (afterTeardown.begin(), afterTeardown.end(), [] (const std::string& call)
+                                             { return call.rfind ("UnregisterParameter ", 0) == 0; });
+    EXPECT_EQ (unregistered, count);
     EXPECT_EQ (effect->Release(), 0u);
-    EXPECT_EQ (entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
+    EXPECT_EQ (plugIn.entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
 }
-
-namespace
-{
-/** The algorithm context as the adaptor registers it: one pointer per field,
-    in field order, the private blocks filled by the effect's ResetFieldData. */
-struct AlgorithmContext
-{
-    float** inputs;
-    float** outputs;
-    int32_t* bufferSize;
-    int32_t* bypass;
-    void* midiIn;
-    void* midiOut;
-    void* instance;
-    int32_t* prepared;
-    void* meters;
-    void* sideChain;
-};
-} // namespace
 
 TEST_F (PlugInEffect, AudioRunsThroughTheRegisteredProcessProcedure)
 {
-    ASSERT_GE (host.componentDescriptors.size(), 2u);
+    const auto* component = plugIn.componentFor (AAX_eStemFormat_Stereo);
+    ASSERT_NE (component, nullptr);
     auto* effect = createEffect();
+    ASSERT_NE (effect, nullptr);
     ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
-    EXPECT_EQ (host.componentDescriptors[1].lastCall(), "AddProcessProc_Native 1 1 0 0");
+    EXPECT_EQ (component->lastCall(), "AddProcessProc_Native 1 1 0 0");
 
     constexpr int blockSize = 64;
+    aaxhost::HostAlgorithm algorithm (*component, 2, blockSize);
+    ASSERT_TRUE (algorithm.canProcess());
+    ASSERT_EQ (algorithm.reset (*effect), AAX_SUCCESS);
+
     std::vector<float> left (blockSize), right (blockSize), outLeft (blockSize, 9.0f), outRight (blockSize, 9.0f);
     for (int i = 0; i < blockSize; ++i)
         left[(size_t) i] = right[(size_t) i] = 0.5f * std::sin (0.05f * (float) i);
 
     float* inputs[] = {left.data(), right.data()};
     float* outputs[] = {outLeft.data(), outRight.data()};
-    int32_t size = blockSize, bypass = 0, prepared = 0;
-    void* instance[1] = {};
-    void* meters[1] = {};
-    void* sideChain[1] = {};
-    EXPECT_EQ (effect->ResetFieldData (6, instance, sizeof (instance)), AAX_SUCCESS);
-    EXPECT_EQ (effect->ResetFieldData (7, &prepared, sizeof (prepared)), AAX_SUCCESS);
-    EXPECT_EQ (effect->ResetFieldData (8, meters, sizeof (meters)), AAX_SUCCESS);
-    EXPECT_EQ (prepared, 1);
-
-    AlgorithmContext context{inputs, outputs, &size, &bypass, nullptr, nullptr, instance, &prepared, meters, sideChain};
-    AlgorithmContext* instances[] = {&context};
-    auto* process = reinterpret_cast<void (*) (AlgorithmContext* const[], const void*)> (host.componentDescriptors[1].processProc);
-    ASSERT_NE (process, nullptr);
     for (int block = 0; block < 4; ++block)
-        process (instances, instances + 1);
+        algorithm.process (inputs, outputs, blockSize);
 
     bool anySignal = false;
     for (const auto v : outLeft)
@@ -234,12 +178,24 @@ TEST_F (PlugInEffect, AudioRunsThroughTheRegisteredProcessProcedure)
     }
     EXPECT_TRUE (anySignal);
 
+    // The host's master bypass travels as a packet to the algorithm's port:
+    // from the next block on the input comes out untouched.
+    controller.packetSink = [&algorithm] (AAX_CFieldIndex field, const void* data, uint32_t size)
+    { algorithm.post (field, data, size); };
+    EXPECT_EQ (effect->UpdateParameterNormalizedValue ("MasterBypassID", 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+    EXPECT_EQ (effect->GenerateCoefficients(), AAX_SUCCESS);
+    algorithm.process (inputs, outputs, blockSize);
+    EXPECT_EQ (outLeft, left);
+    EXPECT_EQ (outRight, right);
+    controller.packetSink = nullptr;
+
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
 }
 
 TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
 {
+    const juce::ScopedJuceInitialiser_GUI framework; // for the processor that reads the state
     auto* effect = createEffect();
     ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
 
@@ -264,6 +220,14 @@ TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
         EXPECT_GT (changesAfter, changesBefore);
         ASSERT_EQ (effect->GetParameterValueString (id, &after, 32), AAX_SUCCESS);
         EXPECT_NE (after, before);
+
+        // The processor inside took the value: its state says so.
+        AAX_Result result = AAX_SUCCESS;
+        const auto state = aaxhost::readChunk (*effect, 'juce', result);
+        ASSERT_EQ (result, AAX_SUCCESS);
+        QelQuorlitharAudioProcessor reader;
+        reader.setStateInformation (aaxhost::chunkData (state), aaxhost::asChunk (state)->fSize);
+        EXPECT_EQ (reader.getParameterTree().getParameter (id)->getValue(), 1.0f);
     }
 
     // The bypass packet: posted once, not again while unchanged, again after a change.
@@ -282,29 +246,55 @@ TEST_F (PlugInEffect, HostSetsOfAFloatABoolAndAChoiceParameter)
     EXPECT_EQ (effect->Release(), 0u);
 }
 
+TEST_F (PlugInEffect, TheFrameworkChunkCarriesBothSlotsThroughTheBinary)
+{
+    const juce::ScopedJuceInitialiser_GUI framework;
+    QelQuorlitharAudioProcessor source;
+    source.getParameterTree().getParameter (ParamIds::tubeMix)->setValueNotifyingHost (0.7f);
+    source.switchToSlotB();
+    source.getParameterTree().getParameter (ParamIds::fetMix)->setValueNotifyingHost (0.3f);
+    source.switchToSlotA();
+    juce::MemoryBlock state;
+    source.getStateInformation (state);
+
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+    const auto chunk = aaxhost::makeChunk ('juce', state.getData(), state.getSize());
+    ASSERT_EQ (effect->SetChunk ('juce', aaxhost::asChunk (chunk)), AAX_SUCCESS);
+    AAX_Result result = AAX_SUCCESS;
+    const auto back = aaxhost::readChunk (*effect, 'juce', result);
+    ASSERT_EQ (result, AAX_SUCCESS);
+
+    QelQuorlitharAudioProcessor restored;
+    restored.setStateInformation (aaxhost::chunkData (back), aaxhost::asChunk (back)->fSize);
+    std::array<juce::MemoryBlock, 2> sent, received;
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        SCOPED_TRACE (slot);
+        ASSERT_TRUE (source.getSlotBlob (slot, sent[(size_t) slot]));
+        ASSERT_TRUE (restored.getSlotBlob (slot, received[(size_t) slot]));
+        EXPECT_EQ (received[(size_t) slot], sent[(size_t) slot]);
+        EXPECT_EQ (restored.getSlotPresetPath (slot), source.getSlotPresetPath (slot));
+    }
+    EXPECT_NE (sent[0], sent[1]); // two different slots went through
+    EXPECT_EQ (restored.getParameterTree().getParameter (ParamIds::tubeMix)->getValue(), 0.7f);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+}
+
 TEST (PlugInVariants, AHostWithoutADescriptionHostStillGetsTheEffect)
 {
     aaxhost::HostRefLedger ledger;
-    aaxhost::HostServices services{ledger, {1, 2, 3}};
-    aaxhost::HostRegistration::Options options;
-    options.describesItself = false;
-    aaxhost::HostRegistration host{ledger, options};
-    services.installIn (host.host);
-    auto handle = aaxhost::openLibrary (QUOR_PLUGIN_PATH);
-    ASSERT_NE (handle, nullptr) << aaxhost::lastLoadError();
-    const auto entry = [handle] (const char* name)
-    { return aaxhost::findSymbol (handle, name); };
-
-    ASSERT_EQ (reinterpret_cast<ACFRESULT (*) (IACFUnknown*)> (entry ("ACFStartup")) (host.unknown()), ACF_OK);
-    IACFPluginDefinition* definition = nullptr;
-    EXPECT_EQ (reinterpret_cast<ACFRESULT (*) (IACFUnknown*, IACFPluginDefinition**)> (entry ("ACFRegisterPlugin")) (host.unknown(), &definition), ACF_OK);
-    EXPECT_EQ (host.effectDescriptors.size(), 1u);
-    EXPECT_FALSE (host.componentDescriptors.empty());
-    if (definition != nullptr)
-        definition->Release();
-    EXPECT_EQ (reinterpret_cast<ACFRESULT (*) (IACFUnknown*)> (entry ("ACFShutdown")) (nullptr), ACF_OK);
+    {
+        aaxhost::HostRegistration::Options options;
+        options.describesItself = false;
+        aaxhost::HostPlugIn plugIn (ledger, QUOR_PLUGIN_PATH, options);
+        EXPECT_EQ (plugIn.error(), "");
+        EXPECT_EQ (plugIn.registration.effectDescriptors.size(), 1u);
+        EXPECT_FALSE (plugIn.registration.componentDescriptors.empty());
+    }
     EXPECT_EQ (ledger.faults(), "");
-    aaxhost::closeLibrary (handle);
 }
 
 TEST_F (PlugInEffect, AControllerWithoutVersion3StillInitializes)
@@ -320,15 +310,12 @@ TEST_F (PlugInEffect, AControllerWithoutVersion3StillInitializes)
 
 TEST_F (PlugInEffect, AGuiWhoseEffectCannotBeFoundRefusesWithoutCrashing)
 {
-    ASSERT_FALSE (host.effectDescriptors.empty());
-    auto* create = reinterpret_cast<AAX_IEffectGUI* (*) ()> (host.effectDescriptors.at (0).procs.at (kAAX_ProcPtrID_Create_EffectGUI));
-    auto* gui = create();
-    void* out = nullptr;
-    gui->QueryInterface (IID_IAAXEffectGUIV1, &out);
+    auto* gui = plugIn.createGUI();
+    ASSERT_NE (gui, nullptr);
 
     EXPECT_EQ (gui->Initialize (controller.unknown()), AAX_ERROR_NULL_OBJECT); // the controller offers no effect
     EXPECT_EQ (gui->SetViewContainer (controller.unknown()), AAX_ERROR_NULL_OBJECT);
     EXPECT_EQ (gui->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (gui->Release(), 0u);
-    EXPECT_EQ (entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
+    EXPECT_EQ (plugIn.entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
 }

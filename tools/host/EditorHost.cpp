@@ -10,56 +10,15 @@ namespace
 {
 using Editor = QelQuorlitharAudioProcessorEditor;
 
-/** Feeds the processor a quiet swelling tone in real time while the window is
-    open, so the meter moves and every control is heard. */
-class LiveAudio final : public juce::Thread
-{
-public:
-    LiveAudio (QelQuorlitharAudioProcessor& p, double rate, int block)
-        : juce::Thread ("QuorHostAudio")
-        , processor (p)
-        , sampleRate (rate)
-        , blockSize (block)
-    {
-    }
-
-    void run() override
-    {
-        juce::AudioBuffer<float> buffer (processor.getTotalNumOutputChannels(), blockSize);
-        juce::MidiBuffer midi;
-        double phase = 0.0, time = 0.0;
-        const auto blockMs = static_cast<int> (1000.0 * blockSize / sampleRate);
-        while (! threadShouldExit())
-        {
-            for (int i = 0; i < blockSize; ++i)
-            {
-                const auto swell = 0.1 + 0.4 * std::abs (std::sin (juce::MathConstants<double>::pi * 0.5 * time));
-                const auto value = static_cast<float> (swell * std::sin (phase));
-                for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
-                    buffer.setSample (ch, i, value);
-                phase += juce::MathConstants<double>::twoPi * 220.0 / sampleRate;
-                time += 1.0 / sampleRate;
-            }
-            processor.processBlock (buffer, midi);
-            wait (blockMs);
-        }
-    }
-
-private:
-    QelQuorlitharAudioProcessor& processor;
-    double sampleRate;
-    int blockSize;
-};
-
 /** The host's window around the editor; closing it ends the run. */
 class HostWindow final : public juce::DocumentWindow
 {
 public:
-    explicit HostWindow (Editor& editor)
+    explicit HostWindow (juce::Component& content)
         : juce::DocumentWindow ("Quorlithar", juce::Colours::black, juce::DocumentWindow::closeButton)
     {
         setUsingNativeTitleBar (true);
-        setContentNonOwned (&editor, true);
+        setContentNonOwned (&content, true);
         setTopLeftPosition (60, 60);
         setVisible (true);
     }
@@ -105,6 +64,66 @@ void settle (int milliseconds)
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
 }
 } // namespace
+
+LiveAudio::LiveAudio (Process processToUse, int channels, double rate, int block)
+    : juce::Thread ("QuorHostAudio")
+    , process (std::move (processToUse))
+    , numChannels (channels)
+    , sampleRate (rate)
+    , blockSize (block)
+{
+}
+
+void LiveAudio::run()
+{
+    juce::AudioBuffer<float> buffer (numChannels, blockSize);
+    double phase = 0.0, time = 0.0;
+    const auto blockMs = static_cast<int> (1000.0 * blockSize / sampleRate);
+    while (! threadShouldExit())
+    {
+        for (int i = 0; i < blockSize; ++i)
+        {
+            const auto swell = 0.1 + 0.4 * std::abs (std::sin (juce::MathConstants<double>::pi * 0.5 * time));
+            const auto value = static_cast<float> (swell * std::sin (phase));
+            for (int ch = 0; ch < buffer.getNumChannels(); ++ch)
+                buffer.setSample (ch, i, value);
+            phase += juce::MathConstants<double>::twoPi * 220.0 / sampleRate;
+            time += 1.0 / sampleRate;
+        }
+        process (buffer);
+        wait (blockMs);
+    }
+}
+
+int runHostWindow (juce::Component& content, LiveAudio& audio, const WindowHooks& hooks)
+{
+    installQuietXErrorHandler();
+    int status = 0;
+    audio.startThread();
+    {
+        HostWindow window (content);
+        auto* peer = window.getPeer();
+        if (peer == nullptr)
+        {
+            std::cerr << "no display to open the editor on\n";
+            status = 1;
+        }
+        else if (hooks.opened && ! hooks.opened (peer->getNativeHandle()))
+            status = 1;
+
+        while (status == 0 && ! window.closed)
+        {
+            settle (20);
+            if (hooks.idle)
+                hooks.idle();
+        }
+        if (hooks.closing)
+            hooks.closing();
+        window.clearContentComponent();
+    }
+    audio.stopThread (2000);
+    return status;
+}
 
 std::optional<EditorRequest> takeEditorRequest (juce::StringArray& args, juce::String& error)
 {
@@ -189,24 +208,20 @@ int runEditor (QelQuorlitharAudioProcessor& processor, const EditorRequest& requ
 
     if (request.showWindow && status == 0)
     {
-        installQuietXErrorHandler();
         processor.prepareToPlay (sampleRate, blockSize);
-        LiveAudio audio (processor, sampleRate, blockSize);
-        audio.startThread();
-        {
-            HostWindow window (*editor);
-            if (window.getPeer() == nullptr)
+        LiveAudio audio ([&processor] (juce::AudioBuffer<float>& buffer)
+                         {
+                             juce::MidiBuffer midi;
+                             processor.processBlock (buffer, midi); },
+                         processor.getTotalNumOutputChannels(), sampleRate, blockSize);
+        WindowHooks hooks;
+        if (request.open.isNotEmpty())
+            hooks.opened = [&editor, &request] (void*)
             {
-                std::cerr << "no display to open the editor on\n";
-                status = 1;
-            }
-            else if (request.open.isNotEmpty())
                 openOnEditor (*editor, request.open);
-            while (status == 0 && ! window.closed)
-                settle (50);
-            window.clearContentComponent();
-        }
-        audio.stopThread (2000);
+                return true;
+            };
+        status = runHostWindow (*editor, audio, hooks);
         processor.releaseResources();
     }
 

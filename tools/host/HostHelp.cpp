@@ -73,6 +73,8 @@ juce::String hostUsage()
            "  --preset PATH        load a preset first, e.g. \"Factory/Warm Vox\"\n"
            "  --load-state FILE    restore a state saved with --save-state (not with --preset)\n"
            "  --save-state FILE    save the processor state after rendering\n"
+           "  --plugin FILE        load the plug-in binary (build/plugin/Quorlithar.so) and drive it\n"
+           "                       through its entry points, as a host does; blocks up to 1024\n"
            "  id=value             set a parameter in the unit below, after the preset or state;\n"
            "                       several are applied in the order given\n"
            "--rate, --seconds and --channels describe the generated signal and are refused with --in.\n"

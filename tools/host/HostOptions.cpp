@@ -74,6 +74,8 @@ private:
             options.loadState = fileFromArgument (value);
         else if (arg == "--save-state")
             options.saveState = fileFromArgument (value);
+        else if (arg == "--plugin")
+            options.plugIn = fileFromArgument (value);
         else if (arg == "--rate")
             takeNumber (arg, readNumberWithin (value, HostLimits::minSampleRate, HostLimits::maxSampleRate), options.sampleRate,
                         "a sample rate from 8000 to 384000 Hz");
@@ -124,6 +126,10 @@ private:
 
         if (given.contains ("--preset") && given.contains ("--load-state"))
             fail ("--preset and --load-state both set every parameter; give one of them");
+
+        if (options.plugIn != juce::File() && options.blockSize > HostLimits::maxPlugInBlockSize)
+            fail ("--block " + juce::String (options.blockSize) + ": the plug-in takes at most "
+                  + juce::String (HostLimits::maxPlugInBlockSize) + " samples per call");
     }
 
     void fail (const juce::String& message)

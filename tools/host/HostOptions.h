@@ -18,6 +18,7 @@ struct HostOptions
     juce::String preset;
     juce::File loadState;
     juce::File saveState;
+    juce::File plugIn;                                       // empty: drive the processor directly
     std::vector<std::pair<juce::String, double>> parameters; // plain values, applied in order
 };
 
@@ -27,6 +28,7 @@ namespace HostLimits
 constexpr double minSampleRate = 8000.0, maxSampleRate = 384000.0;
 constexpr double maxSeconds = 600.0;
 constexpr int maxBlockSize = 65536;
+constexpr int maxPlugInBlockSize = 1024; // the most a host of the plug-in format gives per call
 } // namespace HostLimits
 
 /** Parses the command line strictly: every number must be plain text of the

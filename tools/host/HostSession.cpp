@@ -1,6 +1,5 @@
 #include "HostSession.h"
 
-#include "QelQuorlitharAudioProcessor.h"
 #include "WavFiles.h"
 #include "presets/RegularFile.h"
 #include "presets/ReplaceFileSafely.h"
@@ -34,40 +33,9 @@ void generateTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
     }
 }
 
-// Choices and switches take whole numbers (their index); every value must lie
-// inside the parameter's range. Empty when set, else the reason.
-juce::String setParameter (QelQuorlitharAudioProcessor& p, const juce::String& id, double plain)
-{
-    auto* param = p.getParameterTree().getParameter (id);
-    if (param == nullptr)
-        return "unknown parameter " + id + " (quor_host --help lists them)";
-
-    const auto& range = param->getNormalisableRange();
-    const bool stepped = dynamic_cast<juce::AudioParameterChoice*> (param) != nullptr
-                         || dynamic_cast<juce::AudioParameterBool*> (param) != nullptr;
-    if (plain < range.start || plain > range.end || (stepped && plain != std::floor (plain)))
-        return id + "=" + juce::String (plain) + " is outside its range: " + (stepped ? "a whole number " : "")
-               + juce::String (range.start) + " to " + juce::String (range.end);
-
-    param->beginChangeGesture();
-    param->setValueNotifyingHost (param->convertTo0to1 ((float) plain));
-    param->endChangeGesture();
-    return {};
-}
-
-bool loadPreset (QelQuorlitharAudioProcessor& p, const juce::String& path)
-{
-    const auto file = p.presetManager->resolvePresetFile (path);
-    if (! isRegularFile (file))
-        return false;
-    p.presetManager->loadPresetFile (file);
-    p.setActiveSlotPresetPath (path);
-    return true;
-}
-
 // Empty when restored, else the reason. The processor ignores a chunk it
 // cannot read without saying so, so the file is checked to be a state first.
-juce::String restoreState (QelQuorlitharAudioProcessor& p, const juce::File& file)
+juce::String restoreState (HostedEffect& effect, const juce::File& file)
 {
     const auto data = readRegularFile (file, maxStateFileBytes);
     if (! data.has_value())
@@ -77,35 +45,14 @@ juce::String restoreState (QelQuorlitharAudioProcessor& p, const juce::File& fil
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("QuorlitharState"))
         return "not a saved state (write one with --save-state): " + file.getFullPathName();
 
-    p.setStateInformation (data->getData(), (int) data->getSize());
-    return {};
+    return effect.restoreState (*data);
 }
 
-bool saveState (QelQuorlitharAudioProcessor& p, const juce::File& file)
+bool saveState (HostedEffect& effect, const juce::File& file)
 {
-    juce::MemoryBlock data;
-    p.getStateInformation (data);
-    return replaceFileSafely (file, [&data] (juce::OutputStream& out) { out.write (data.getData(), data.getSize()); });
-}
-
-void render (QelQuorlitharAudioProcessor& p, juce::AudioBuffer<float>& audio, int blockSize)
-{
-    juce::MidiBuffer midi;
-    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
-    {
-        const int n = std::min (blockSize, audio.getNumSamples() - start);
-        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, n);
-        p.processBlock (block, midi);
-    }
-}
-
-bool useLayout (QelQuorlitharAudioProcessor& p, int channels)
-{
-    const auto set = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
-    juce::AudioProcessor::BusesLayout layout;
-    layout.inputBuses.add (set);
-    layout.outputBuses.add (set);
-    return p.setBusesLayout (layout);
+    const auto data = effect.saveState();
+    return data.has_value() && replaceFileSafely (file, [&data] (juce::OutputStream& out)
+                                                  { out.write (data->getData(), data->getSize()); });
 }
 
 // Levels of the whole render (not of the last block), and a note when the
@@ -134,7 +81,7 @@ int fail (const juce::String& message)
 }
 } // namespace
 
-int runHostSession (const HostOptions& o, const AfterRender& afterRender)
+int runHostSession (const HostOptions& o, HostedEffect& effect, const std::optional<EditorRequest>& editor)
 {
     juce::AudioBuffer<float> audio;
     double sampleRate = o.sampleRate;
@@ -150,23 +97,20 @@ int runHostSession (const HostOptions& o, const AfterRender& afterRender)
         generateTestSignal (audio, sampleRate);
     }
 
-    QelQuorlitharAudioProcessor processor;
-    if (! useLayout (processor, audio.getNumChannels()))
-        return fail ("the processor refuses " + juce::String (audio.getNumChannels()) + " channels");
+    if (const auto error = effect.start (sampleRate, audio.getNumChannels()); error.isNotEmpty())
+        return fail (error);
     if (o.loadState != juce::File())
-        if (const auto error = restoreState (processor, o.loadState); error.isNotEmpty())
+        if (const auto error = restoreState (effect, o.loadState); error.isNotEmpty())
             return fail (error);
-    if (o.preset.isNotEmpty() && ! loadPreset (processor, o.preset))
-        return fail ("no preset " + o.preset + " below " + processor.presetManager->getPresetsRoot().getFullPathName()
-                     + " (quor_host --help lists the factory presets)");
+    if (o.preset.isNotEmpty())
+        if (const auto error = effect.loadPreset (o.preset); error.isNotEmpty())
+            return fail (error);
     for (const auto& [id, value] : o.parameters)
-        if (const auto error = setParameter (processor, id, value); error.isNotEmpty())
+        if (const auto error = effect.setParameter (id, value); error.isNotEmpty())
             return fail (error);
 
-    processor.setNonRealtime (true); // a file render: repeatable, never waiting on the clock
-    processor.prepareToPlay (sampleRate, o.blockSize);
-    render (processor, audio, o.blockSize);
-    processor.releaseResources();
+    if (const auto error = effect.render (audio, o.blockSize); error.isNotEmpty())
+        return fail (error);
 
     std::cout << "rendered " << audio.getNumSamples() << " samples x " << audio.getNumChannels() << " channels at "
               << sampleRate << " Hz in blocks of " << o.blockSize << "\n";
@@ -181,10 +125,9 @@ int runHostSession (const HostOptions& o, const AfterRender& afterRender)
     }
     if (o.saveState != juce::File())
     {
-        if (! saveState (processor, o.saveState))
-            return fail ("cannot write state file " + o.saveState.getFullPathName()
-                         + " (disk full or not writable); any previous file is unchanged");
+        if (! saveState (effect, o.saveState))
+            return fail ("cannot write state file " + o.saveState.getFullPathName() + " (disk full or not writable); any previous file is unchanged");
         std::cout << "saved state to " << o.saveState.getFullPathName() << "\n";
     }
-    return afterRender ? afterRender (processor, sampleRate, o.blockSize) : 0;
+    return editor.has_value() && editor->wanted() ? effect.showEditor (*editor, o.blockSize) : 0;
 }

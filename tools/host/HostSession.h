@@ -1,18 +1,15 @@
 #pragma once
 
 #include "HostOptions.h"
+#include "HostedEffect.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <functional>
+#include <optional>
 
-class QelQuorlitharAudioProcessor;
-
-using AfterRender = std::function<int (QelQuorlitharAudioProcessor&, double sampleRate, int blockSize)>;
-
-/** Plays the host's part for one render: creates the processor, restores state
-    and preset, sets parameters, prepares, streams the audio through it in host
-    blocks and reports the output levels. Then, when given, `afterRender` runs
-    on the processor with those settings still applied (the editor's road) and
-    gives the exit code. Returns a process exit code. */
-int runHostSession (const HostOptions& options, const AfterRender& afterRender = {});
+/** Plays the host's part for one render: makes the effect for the audio's
+    rate and channels, restores state and preset, sets parameters, streams the
+    audio through it in host blocks and reports the output levels, writes the
+    output and the state. Then, when asked, shows the editor with those
+    settings still applied. Returns a process exit code. */
+int runHostSession (const HostOptions& options, HostedEffect& effect, const std::optional<EditorRequest>& editor = {});

@@ -1,11 +1,14 @@
-// quor_host: plays the host's part on Linux. It creates the processor, prepares
-// it, sets parameters, streams a WAV file (or a generated test signal) through
-// it in host-sized blocks, writes the result and prints the output levels.
+// quor_host: plays the host's part on Linux. It loads the plug-in binary (or
+// creates the processor itself), sets parameters, streams a WAV file (or a
+// generated test signal) through it in host-sized blocks, writes the result
+// and prints the output levels.
 
 #include "EditorHost.h"
 #include "HostHelp.h"
 #include "HostOptions.h"
 #include "HostSession.h"
+#include "PlugInEffect.h"
+#include "ProcessorEffect.h"
 
 #include <juce_events/juce_events.h>
 
@@ -37,10 +40,25 @@ int main (int argc, char** argv)
     std::signal (SIGXFSZ, SIG_IGN);
 #endif
 
+    if (options->plugIn != juce::File() && editorRequest->snapshot != juce::File())
+    {
+        std::cerr << "--snapshot draws the processor's own editor; leave out --plugin\n";
+        return 2;
+    }
+
     juce::ScopedJuceInitialiser_GUI juce;
-    AfterRender showEditor;
-    if (editorRequest->wanted())
-        showEditor = [&] (QelQuorlitharAudioProcessor& p, double rate, int block)
-        { return runEditor (p, *editorRequest, rate, block); };
-    return runHostSession (*options, showEditor);
+    std::unique_ptr<HostedEffect> effect;
+    if (options->plugIn != juce::File())
+        effect = std::make_unique<PlugInEffect> (options->plugIn);
+    else
+        effect = std::make_unique<ProcessorEffect>();
+
+    auto status = runHostSession (*options, *effect, editorRequest);
+    if (const auto leftBehind = effect->finish(); leftBehind.isNotEmpty())
+    {
+        std::cerr << "the plug-in did not let go of everything:\n"
+                  << leftBehind;
+        status = status == 0 ? 1 : status;
+    }
+    return status;
 }

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# A plug-in binary exports the seven entry points and nothing else.
+# A plug-in binary exports the seven entry points and nothing else (besides the
+# names in EXTRA_EXPORTS, blank-separated, when set).
 #   exports_test.sh BINARY           a shared object: its dynamic symbols (nm -D)
 #   exports_test.sh DLL OBJDUMP      a Windows DLL: its export name table (objdump -p)
 set -euo pipefail
-expected="ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACFRegisterComponent ACFRegisterPlugin ACFShutdown ACFStartup"
+expected=$(printf '%s\n' ACFCanUnloadNow ACFGetClassFactory ACFGetSDKVersion ACFRegisterComponent ACFRegisterPlugin \
+  ACFShutdown ACFStartup ${EXTRA_EXPORTS:-} | sort | tr '\n' ' ' | sed 's/ $//')
 if [ $# -ge 2 ]; then
   names=$("$2" -p "$1" | sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | awk '/^\t\[/ { print $NF }')
 else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "AAX_IACFController.h"
 #include "HostAutomationDelegate.h"
 #include "HostCallLog.h"
@@ -36,17 +38,17 @@ public:
     AAX_Result GetEffectID (AAX_IString*) const override { return record ("GetEffectID"); }
     AAX_Result GetSampleRate (AAX_CSampleRate* out) const override
     {
-        *out = 48000.0f;
+        *out = sampleRate;
         return record ("GetSampleRate");
     }
     AAX_Result GetInputStemFormat (AAX_EStemFormat* out) const override
     {
-        *out = AAX_eStemFormat_Stereo;
+        *out = stemFormat;
         return record ("GetInputStemFormat");
     }
     AAX_Result GetOutputStemFormat (AAX_EStemFormat* out) const override
     {
-        *out = AAX_eStemFormat_Stereo;
+        *out = stemFormat;
         return record ("GetOutputStemFormat");
     }
     AAX_Result GetSignalLatency (int32_t* out) const override
@@ -66,7 +68,12 @@ public:
     }
     AAX_Result SetSignalLatency (int32_t samples) override { return record ("SetSignalLatency", samples); }
     AAX_Result SetCycleCount (AAX_EProperty*, AAX_CPropertyValue*, int32_t num) override { return record ("SetCycleCount", num); }
-    AAX_Result PostPacket (AAX_CFieldIndex field, const void*, uint32_t size) override { return record ("PostPacket", field, size); }
+    AAX_Result PostPacket (AAX_CFieldIndex field, const void* data, uint32_t size) override
+    {
+        if (packetSink)
+            packetSink (field, data, size);
+        return record ("PostPacket", field, size);
+    }
     AAX_Result GetCurrentMeterValue (AAX_CTypeID id, float* out) const override
     {
         *out = 0.5f;
@@ -113,7 +120,7 @@ public:
     }
     AAX_Result GetIsAudioSuite (AAX_CBoolean* out) const override
     {
-        *out = 1;
+        *out = isAudioSuite;
         return record ("GetIsAudioSuite");
     }
     AAX_Result GetHostVersion (uint32_t* out) const override
@@ -139,6 +146,15 @@ public:
                                            AAX_CPropertyValue plugIn, uint32_t type, int32_t pageSize, IACFUnknown* table) const override;
     AAX_Result CopyTableOfLayoutFromFile (const char* path, int32_t encoding, const char* layout, uint32_t type, int32_t pageSize,
                                           IACFUnknown* table) const override;
+
+    /** What the controller tells the effect about its track. */
+    AAX_CSampleRate sampleRate = 48000.0f;
+    AAX_EStemFormat stemFormat = AAX_eStemFormat_Stereo;
+    AAX_CBoolean isAudioSuite = 1;
+
+    /** Where posted packets go, as a host delivers them to the algorithm's
+        data-in ports; called on the thread that posts. */
+    std::function<void (AAX_CFieldIndex, const void*, uint32_t)> packetSink;
 
     /** The data of the last notification, as bytes. */
     std::string lastNotificationData() const;

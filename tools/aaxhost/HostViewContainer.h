@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "AAX_IACFViewContainer.h"
 #include "HostCallLog.h"
 #include "HostObject.h"
@@ -9,8 +11,10 @@ namespace aaxhost
 {
 
 /** The host window that holds the plug-in's view, offering the chosen versions
-    (1 to 3) and recording every call; its type and native pointer answer with
-    the recorded answer and the object itself. */
+    (1 to 3) and recording every call. Its type and native pointer are the
+    members below; by default the recorded answer and the object itself. A
+    host on Linux reports the HWND type with an X11 window id as the pointer,
+    which is what the framework's view attaches to there. */
 class HostViewContainer final : public HostObject<AAX_IACFViewContainer_V3>, public HostCallLog
 {
 public:
@@ -19,11 +23,15 @@ public:
     {
     }
 
-    int32_t GetType() override { return record ("GetType"); }
+    int32_t GetType() override
+    {
+        const auto recorded = record ("GetType");
+        return type.value_or (recorded);
+    }
     void* GetPtr() override
     {
         record ("GetPtr");
-        return this;
+        return nativeView;
     }
     AAX_Result GetModifiers (uint32_t* out) override
     {
@@ -39,6 +47,9 @@ public:
     AAX_Result HandleMultipleParametersMouseUp (const AAX_CParamID*, uint32_t num, uint32_t mods) override { return record ("HandleMultipleParametersMouseUp", num, mods); }
     AAX_Result HandleParameterMouseEnter (AAX_CParamID id, uint32_t mods) override { return record ("HandleParameterMouseEnter", id, mods); }
     AAX_Result HandleParameterMouseExit (AAX_CParamID id, uint32_t mods) override { return record ("HandleParameterMouseExit", id, mods); }
+
+    std::optional<int32_t> type; // empty: the recorded answer
+    void* nativeView = this;
 };
 
 } // namespace aaxhost

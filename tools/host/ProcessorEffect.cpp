@@ -1,0 +1,90 @@
+#include "ProcessorEffect.h"
+
+#include "presets/RegularFile.h"
+
+juce::String ProcessorEffect::start (double sampleRate, int channels)
+{
+    rate = sampleRate;
+    const auto set = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add (set);
+    layout.outputBuses.add (set);
+    return processor.setBusesLayout (layout) ? juce::String() : "the processor refuses " + juce::String (channels) + " channels";
+}
+
+juce::String ProcessorEffect::restoreState (const juce::MemoryBlock& state)
+{
+    processor.setStateInformation (state.getData(), (int) state.getSize());
+    return {};
+}
+
+juce::String ProcessorEffect::loadPreset (const juce::String& path)
+{
+    const auto file = processor.presetManager->resolvePresetFile (path);
+    if (! isRegularFile (file))
+        return "no preset " + path + " below " + processor.presetManager->getPresetsRoot().getFullPathName() + " (quor_host --help lists the factory presets)";
+    processor.presetManager->loadPresetFile (file);
+    processor.setActiveSlotPresetPath (path);
+    return {};
+}
+
+std::optional<float> ProcessorEffect::normalisedValue (const juce::String& id, double plain, juce::String& error)
+{
+    auto* param = processor.getParameterTree().getParameter (id);
+    if (param == nullptr)
+    {
+        error = "unknown parameter " + id + " (quor_host --help lists them)";
+        return std::nullopt;
+    }
+
+    const auto& range = param->getNormalisableRange();
+    const bool stepped = dynamic_cast<juce::AudioParameterChoice*> (param) != nullptr || dynamic_cast<juce::AudioParameterBool*> (param) != nullptr;
+    if (plain < range.start || plain > range.end || (stepped && plain != std::floor (plain)))
+    {
+        error = id + "=" + juce::String (plain) + " is outside its range: " + (stepped ? "a whole number " : "") + juce::String (range.start) + " to " + juce::String (range.end);
+        return std::nullopt;
+    }
+
+    return param->convertTo0to1 ((float) plain);
+}
+
+juce::String ProcessorEffect::setParameter (const juce::String& id, double plain)
+{
+    juce::String error;
+    const auto value = normalisedValue (id, plain, error);
+    if (! value)
+        return error;
+
+    auto* param = processor.getParameterTree().getParameter (id);
+    param->beginChangeGesture();
+    param->setValueNotifyingHost (*value);
+    param->endChangeGesture();
+    return {};
+}
+
+juce::String ProcessorEffect::render (juce::AudioBuffer<float>& audio, int blockSize)
+{
+    processor.setNonRealtime (true); // a file render: repeatable, never waiting on the clock
+    processor.prepareToPlay (rate, blockSize);
+    juce::MidiBuffer midi;
+    for (int start = 0; start < audio.getNumSamples(); start += blockSize)
+    {
+        const int n = std::min (blockSize, audio.getNumSamples() - start);
+        juce::AudioBuffer<float> block (audio.getArrayOfWritePointers(), audio.getNumChannels(), start, n);
+        processor.processBlock (block, midi);
+    }
+    processor.releaseResources();
+    return {};
+}
+
+std::optional<juce::MemoryBlock> ProcessorEffect::saveState()
+{
+    juce::MemoryBlock data;
+    processor.getStateInformation (data);
+    return data;
+}
+
+int ProcessorEffect::showEditor (const EditorRequest& request, int blockSize)
+{
+    return runEditor (processor, request, rate, blockSize);
+}
