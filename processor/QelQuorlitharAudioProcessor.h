@@ -216,6 +216,7 @@ private:
     const juce::Identifier liveTreeType { parameters.state.getType() };
     std::atomic<uint32_t> maskRecomputeGeneration { 0 };
     std::atomic<bool> maskRefreshPending { false };
+    std::atomic<uint32_t> parameterCallbackCount { 0 }; // every parameterChanged, counted as it starts
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QelQuorlitharAudioProcessor)
 };

@@ -59,6 +59,7 @@ void QelQuorlitharAudioProcessor::updateDirtyMask (int slot)
     if (! isSlotIndex (slot) || ! slotBaselineValid[(size_t) slot].load())
         return;
 
+    const auto callbacksBefore = parameterCallbackCount.load();
     int32_t mask = 0;
 
     for (int i = 0; i < (int) trackedParameterIds.size(); ++i)
@@ -67,6 +68,13 @@ void QelQuorlitharAudioProcessor::updateDirtyMask (int slot)
 
     storeSlotMask (slot, mask);
     bumpChangeCounterAndNotify();
+
+    // A callback that started while the values were read may have set its bit
+    // before this store overwrote it with an older reading: recompute once more
+    // from the message loop (never in a loop here, so constant automation cannot
+    // hold this thread).
+    if (parameterCallbackCount.load() != callbacksBefore)
+        requestMaskRefresh();
 }
 
 // Every wholesale mask write moves the generation on, so that a parameter
@@ -81,6 +89,7 @@ void QelQuorlitharAudioProcessor::storeSlotMask (int slot, int32_t mask)
 //==============================================================================
 void QelQuorlitharAudioProcessor::parameterChanged (const juce::String& parameterID, float)
 {
+    parameterCallbackCount.fetch_add (1);
     const auto generation = maskRecomputeGeneration.load();
 
     if (isIgnoreWindowOpen())
