@@ -70,7 +70,7 @@ protected:
         list.scrollToEnsureRowIsOnscreen (row);
         pump (10);
         click (list, list.getRowPosition (row, true).getCentre());
-        pump (20);
+        pump (40); // past the box's delayed placements after a fold
     }
 
     /** Preset files copied from the factory default, at paths below the presets root. */

@@ -13,9 +13,10 @@ juce::FontOptions makeFont (const juce::String& family, float height, int styleF
                             juce::Typeface::Ptr typeface, bool fallback)
 {
     loadEmbeddedTypefaces();
-    auto options = juce::FontOptions (family, height, styleFlags);
-    if (typeface != nullptr)
-        options = options.withTypeface (typeface);
+    // Options made from a typeface take its name and style; naming them as well
+    // would be ignored (and is refused in debug builds).
+    const auto options = typeface != nullptr ? juce::FontOptions (typeface).withHeight (height)
+                                             : juce::FontOptions (family, height, styleFlags);
     return options.withFallbackEnabled (fallback);
 }
 
@@ -124,8 +125,7 @@ juce::Font withEmbeddedTypeface (const juce::Font& font)
     if (typeface == nullptr)
         return font;
 
-    return juce::Font (juce::FontOptions()
-                           .withTypeface (typeface)
+    return juce::Font (juce::FontOptions (typeface)
                            .withHeight (font.getHeight())
                            .withHorizontalScale (font.getHorizontalScale())
                            .withKerningFactor (font.getExtraKerningFactor())
