@@ -370,6 +370,21 @@ TEST_F (EditorPresetBrowser, FoldingBringsTheToggledHeaderToTheTopWithNothingSel
     }
 }
 
+// The box fades in through the desktop's animator, which also carries it to
+// the bounds it had when the fade began: a fold during the fade must keep the
+// box at the folded size once the fade is over.
+TEST_F (EditorPresetBrowser, AFoldDuringTheFadeInKeepsTheFoldedSize)
+{
+    openBrowser();
+    auto* c = content();
+    ASSERT_EQ (ed().presetCallout->getHeight(), rowHeight * Content::maxVisibleRows + 8);
+    clickRow (rowOf (*c, "FACTORY"));
+    ASSERT_LT (static_cast<int> (c->visibleRows.size()), Content::maxVisibleRows);
+    pump (250); // past the fade
+    EXPECT_EQ (ed().presetCallout->getHeight(), rowHeight * static_cast<int> (c->visibleRows.size()) + 8);
+    EXPECT_EQ (c->getHeight(), ed().presetCallout->getHeight());
+}
+
 // The box outlives the editor until its dismiss message arrives: the editor must
 // not be called back from it, and the browser's content must hold nothing of it.
 TEST_F (EditorPresetBrowser, ClosingTheEditorWithACallOutOrDialogOpenIsClean)

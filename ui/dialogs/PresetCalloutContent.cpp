@@ -272,14 +272,22 @@ void PresetCalloutContent::placeBox (juce::Rectangle<int> bounds)
     auto* box = enclosingBox (*this);
     if (box == nullptr)
         return;
+    placedBounds = bounds;
     box->setBounds (bounds);
-    // The box places itself again while it settles; put it back where it belongs.
-    juce::Component::SafePointer<juce::CallOutBox> safeBox (box);
+    // A fade-in still running would carry the box back to the bounds it started
+    // with; let it finish at these instead.
+    auto& animator = juce::Desktop::getInstance().getAnimator();
+    if (animator.isAnimating (box))
+        animator.animateComponent (box, bounds, 1.0f, fadeInMs, false, 1.0, 1.0);
+    // The box places itself again while it settles; put it back where it now
+    // belongs (a fold may have resized it since this placement).
+    juce::Component::SafePointer<PresetCalloutContent> self (this);
     for (auto delayMs : { 1, 25 })
-        juce::Timer::callAfterDelay (delayMs, [safeBox, bounds]
+        juce::Timer::callAfterDelay (delayMs, [self]
                                      {
-                                         if (auto* b = safeBox.getComponent())
-                                             b->setBounds (bounds);
+                                         if (self != nullptr)
+                                             if (auto* b = enclosingBox (*self))
+                                                 b->setBounds (self->placedBounds);
                                      });
 }
 

@@ -23,6 +23,7 @@ public:
     static constexpr int rowHeight = 28;
     static constexpr int maxVisibleRows = 18;
     static constexpr int inset = 4;
+    static constexpr int fadeInMs = 150;
     using FolderMap = std::map<juce::String, bool>;
 
     PresetCalloutContent (std::vector<PresetBrowserEntry> rows, std::function<void (const juce::String&)> choose,
@@ -45,6 +46,10 @@ public:
 
     /** Where showPresetMenu placed the box in its parent, and its width. */
     void setAnchor (juce::Point<int> position, int width);
+    /** Puts the enclosing box at these bounds, and again 1 ms and 25 ms later,
+        because the box places itself while it settles. A later placement wins
+        over the pending repeats of an earlier one. */
+    void placeBox (juce::Rectangle<int> bounds);
 
     std::vector<PresetBrowserEntry> allRows, visibleRows;
     HoverListBox list;
@@ -53,13 +58,13 @@ private:
     bool isExpanded (const juce::String& key) const;
     int firstCurrentRow() const;
     void dismissBox();
-    void placeBox (juce::Rectangle<int> bounds);
 
     std::shared_ptr<FolderMap> expandedFolders;
     std::function<void (const juce::String&)> choose;
     std::function<void()> save, remove;
     bool deleteAllowed;
     int anchorX = -1, anchorY = -1, anchorWidth = 0;
+    juce::Rectangle<int> placedBounds;
     bool scrollToCurrentPending = false;
     juce::String pendingScrollHeader;
     bool pendingScroll = false;

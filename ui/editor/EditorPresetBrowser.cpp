@@ -9,7 +9,6 @@
 namespace
 {
 constexpr juce::uint32 reopenBlockMs = 220;
-constexpr int browserFadeMs = 150;
 constexpr int browserGap = 6;
 constexpr int maxListHeight = 504;
 
@@ -152,20 +151,12 @@ void QelQuorlitharAudioProcessorEditor::showPresetMenu()
     const auto position = box.getParentComponent() != nullptr
                               ? box.getParentComponent()->getLocalPoint (this, anchor)
                               : localPointToGlobal (anchor);
-    const juce::Rectangle<int> bounds (position.x, position.y, width, height);
-    box.setBounds (bounds);
     contentPtr->setAnchor (position, width);
-    juce::Component::SafePointer<juce::CallOutBox> safeBox (&box);
-    for (auto delayMs : { 1, 25 })
-        juce::Timer::callAfterDelay (delayMs, [safeBox, bounds]
-                                     {
-                                         if (auto* b = safeBox.getComponent())
-                                             b->setBounds (bounds);
-                                     });
+    contentPtr->placeBox ({ position.x, position.y, width, height });
 
     box.addComponentListener (this);
     box.setAlpha (0.0f);
-    juce::Desktop::getInstance().getAnimator().fadeIn (&box, browserFadeMs);
+    juce::Desktop::getInstance().getAnimator().fadeIn (&box, QelDialog::PresetCalloutContent::fadeInMs);
     presetCallout = &box;
     restackOverlays();
 }
