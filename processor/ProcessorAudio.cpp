@@ -25,9 +25,10 @@ float modeLevelDb (int mode) noexcept
     return mode == modeQuor ? 0.45f : (mode == modeQuorter ? 0.75f : 0.0f);
 }
 
-/** Samples per run of the chain: short enough that the filters of
-    neighbouring stages and channels overlap in the processor's pipeline. */
-constexpr int chainRunLength = 16;
+/** Samples per run of the chain: long enough that each stage's set-up and
+    the cascades' filling and draining are spread over many samples, short
+    enough that the work space stays in the first-level cache. */
+constexpr int chainRunLength = 64;
 
 /** out = dry + clamp (bypass, 0, 1) x global mix x (wet - dry), in place.
     Where that factor is 0 the output is the dry sample itself, so bypass and a
