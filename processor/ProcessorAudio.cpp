@@ -355,41 +355,36 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
 
         for (int ch = 0; ch < numChannels; ++ch)
             applyModeSoftClip (x[ch], n, values);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processInputStage (x[ch], n, ch, e.filters, values);
+        processInputStage (x, numChannels, n, e.filters, values);
         processTiltAndClarity (x, numChannels, n, e.filters, values, e.scratch);
         if (e.fet.hold > 0)
-            for (int ch = 0; ch < numChannels; ++ch)
-                e.fet.process (x[ch], n, ch, e.filters, values, e.scratch);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processTubeStage (x[ch], n, ch, e.filters, values, e.scratch);
+            e.fet.process (x, numChannels, n, e.filters, values, e.scratch);
+        processTubeStage (x, numChannels, n, e.filters, values, e.scratch);
 
         e.tape.process (x, numChannels, n, e.filters, values, tapeDrive, e.drift.drift);
 
-        for (int ch = 0; ch < numChannels; ++ch)
-            processPunchStage (x[ch], n, ch, e.filters, values, e.scratch);
+        processPunchStage (x, numChannels, n, e.filters, values, e.scratch);
         if (e.quorHold > 0)
             for (int ch = 0; ch < numChannels; ++ch)
                 processQuorStage (x[ch], n, values);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processWarmthStage (x[ch], n, ch, e.filters, values, e.scratch);
+        processWarmthStage (x, numChannels, n, e.filters, values, e.scratch);
         processDepthStage (x, numChannels, n, e.filters, values, e.scratch);
 
         if (numChannels == 2)
             applyStereoBleed (x[0], x[1], n);
 
-        for (int ch = 0; ch < numChannels; ++ch)
-            processOutputStage (x[ch], n, ch, e.filters, values);
+        processOutputStage (x, numChannels, n, e.filters, values);
 
         if (autoGainRuns)
             e.autoGain.process (x, dry, numChannels, n, values, autoGainOn);
 
-        for (int ch = 0; ch < numChannels; ++ch)
+        if (limiterRuns)
         {
-            if (limiterRuns)
-                e.limiter.process (x[ch], n, ch, e.filters, e.scratch.a.data());
-            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values, wetWasNonFinite));
+            float* work[] = { e.scratch.a.data(), e.scratch.b.data() };
+            e.limiter.process (x, numChannels, n, e.filters, work);
         }
+        for (int ch = 0; ch < numChannels; ++ch)
+            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values, wetWasNonFinite));
     }
     e.autoGain.countDownHolds (numSamples);
 

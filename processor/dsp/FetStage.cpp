@@ -42,15 +42,8 @@ float FetStage::nextStepGain (ChannelState& st) const noexcept
     return step;
 }
 
-void FetStage::process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept
+void FetStage::compress (const float* y, float* gain, int numSamples, ChannelState& st, const SampleValues& v) const noexcept
 {
-    auto& st = channels[(size_t) ch];
-    float* shaped = scratch.a.data();
-    float* highPassed = scratch.b.data();
-
-    // The compressor is a recurrence and runs sample by sample; the shaping
-    // after it has no state and runs as a separate, vectorisable loop.
-    float* gain = highPassed;
     for (int n = 0; n < numSamples; ++n)
     {
         const float detector = std::abs (10.0f * y[n]);
@@ -61,21 +54,43 @@ void FetStage::process (float* y, int numSamples, int ch, FilterBank& filters, c
         st.gain += (nextStepGain (st) - st.gain) * gainStep;
         gain[n] = st.gain;
     }
+}
 
-    for (int n = 0; n < numSamples; ++n)
+void FetStage::process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+                        Scratch& scratch) noexcept
+{
+    float* shapes[] = { scratch.a.data(), scratch.b.data() };
+    float* highPasses[] = { scratch.c.data(), scratch.d.data() };
+
+    // The compressor is a recurrence and runs sample by sample; the shaping
+    // after it has no state and runs as a separate, vectorisable loop.
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float q = v.quorterFlag[n];
-        const float drive = 1.1f * (1.0f + q);
-        shaped[n] = fastTanh ((10.0f * y[n] * gain[n] + 0.003f * q) * drive) / drive;
+        const float* x = y[ch];
+        float* gain = highPasses[ch];
+        float* shaped = shapes[ch];
+        compress (x, gain, numSamples, channels[(size_t) ch], v);
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float q = v.quorterFlag[n];
+            const float drive = 1.1f * (1.0f + q);
+            shaped[n] = fastTanh ((10.0f * x[n] * gain[n] + 0.003f * q) * drive) / drive;
+        }
     }
 
     // The 15 Hz high-pass only counts in QUORTER, but runs on every sample the stage runs.
-    filterBlock (filters.fetHighPass[(size_t) ch], shaped, highPassed, numSamples);
+    filterChannels (filters.fetHighPassLanes, filters.fetHighPass, shapes, highPasses, numChannels, numSamples);
 
-    for (int n = 0; n < numSamples; ++n)
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float m = v.fetAmount[n];
-        const float w = shaped[n] + v.quorterFlag[n] * (highPassed[n] - shaped[n]);
-        y[n] = 1.2589254f * w * v.fetTrim[n] * m + (1.0f - m) * y[n];
+        float* x = y[ch];
+        const float* shaped = shapes[ch];
+        const float* highPassed = highPasses[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float m = v.fetAmount[n];
+            const float w = shaped[n] + v.quorterFlag[n] * (highPassed[n] - shaped[n]);
+            x[n] = 1.2589254f * w * v.fetTrim[n] * m + (1.0f - m) * x[n];
+        }
     }
 }

@@ -17,7 +17,9 @@ public:
     /** Clears the compressor's per-channel state; the hold is kept. */
     void resetState() noexcept;
 
-    void process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
+    /** Runs the stage in place over a run of samples of every channel (one or two). */
+    void process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+                  Scratch& scratch) noexcept;
 
     int hold = 0;
 
@@ -32,6 +34,7 @@ private:
     };
 
     float nextStepGain (ChannelState& st) const noexcept;
+    void compress (const float* y, float* gain, int numSamples, ChannelState& st, const SampleValues& v) const noexcept;
 
     std::vector<ChannelState> channels;
     float attack = 0.0f, release = 0.0f, cleanRelease = 0.0f, gainStep = 0.0f;

@@ -31,19 +31,25 @@ void Limiter::installSettings (int clipMode, FilterBank& filters) noexcept
     FilterBank::install (filters.limiterDetectorHighPass, aggro ? aggroDetector : safeDetector);
 }
 
-void Limiter::process (float* x, int numSamples, int ch, FilterBank& filters, float* highPassed) noexcept
+void Limiter::process (float* const* x, int numChannels, int numSamples, FilterBank& filters,
+                       float* const* highPassed) noexcept
 {
-    auto& st = channels[(size_t) ch];
-    filterBlock (filters.limiterDetectorHighPass[(size_t) ch], x, highPassed, numSamples);
+    filterChannels (filters.limiterDetectorLanes, filters.limiterDetectorHighPass, x, highPassed, numChannels, numSamples);
     const float w = highPassShare;
-    for (int n = 0; n < numSamples; ++n)
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float detector = w * std::abs (highPassed[n]) + (1.0f - w) * std::abs (x[n]);
-        st.envelope = detector + (st.envelope - detector) * (st.envelope < detector ? attack : release);
-        float gain = st.envelope > threshold ? threshold / st.envelope : 1.0f;
-        if (st.gain <= gain)
-            gain = (1.0f - recovery) * gain + recovery * st.gain;
-        x[n] = juce::jlimit (-ceiling, ceiling, x[n] * gain);
-        st.gain = gain;
+        auto& st = channels[(size_t) ch];
+        float* y = x[ch];
+        const float* h = highPassed[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float detector = w * std::abs (h[n]) + (1.0f - w) * std::abs (y[n]);
+            st.envelope = detector + (st.envelope - detector) * (st.envelope < detector ? attack : release);
+            float gain = st.envelope > threshold ? threshold / st.envelope : 1.0f;
+            if (st.gain <= gain)
+                gain = (1.0f - recovery) * gain + recovery * st.gain;
+            y[n] = juce::jlimit (-ceiling, ceiling, y[n] * gain);
+            st.gain = gain;
+        }
     }
 }

@@ -1,7 +1,6 @@
 #include "TapeStage.h"
 
 #include "FilterBlock.h"
-#include "PackedBiquads.h"
 #include "TimeConstants.h"
 #include "TransferCurves.h"
 
@@ -22,8 +21,12 @@ float saturationDrive (float quorterFlag, float drive) noexcept
 
 void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount)
 {
-    for (auto* work : { &compressorGain, &pre, &emphasised, &saturated, &split, &mixed, &lossAmount, &lossCoefficient, &lowBumped })
-        work->assign ((size_t) maxBlockSize, 0.0f);
+    for (auto* buffer : { &compressorGain, &detected })
+        buffer->assign ((size_t) maxBlockSize, 0.0f);
+    for (auto& w : work)
+        for (auto* buffer : { &w.pre, &w.emphasised, &w.saturated, &w.split, &w.mixed, &w.lossAmount,
+                              &w.lossCoefficient, &w.lowBumped })
+            buffer->assign ((size_t) maxBlockSize, 0.0f);
     channelState.resize ((size_t) numChannels);
 
     for (int i = 0; i < hfTableSize; ++i)
@@ -75,14 +78,15 @@ float TapeStage::updateGate (float rawAmount, int numSamples) noexcept
 void TapeStage::runDetector (const float* const* channels, int numChannels, int numSamples, FilterBank& filters,
                              const SampleValues& v, float drive) noexcept
 {
-    float* detected = lowBumped.data(); // free until the channel chains run
+    float* mix = detected.data();
     for (int n = 0; n < numSamples; ++n)
-        detected[n] = numChannels >= 2 ? 0.5f * (channels[0][n] + channels[1][n]) : channels[0][n];
-    filterInPlace (filters.tapeDetectorHighPass, detected, numSamples);
+        mix[n] = numChannels >= 2 ? 0.5f * (channels[0][n] + channels[1][n]) : channels[0][n];
+    const IirFilter* highPass[] = { &filters.tapeDetectorHighPass };
+    runBiquadLanes (filters.tapeDetectorLanes, highPass, &mix, &mix, 1, numSamples);
 
     for (int n = 0; n < numSamples; ++n)
     {
-        const float h = std::abs (detected[n]);
+        const float h = std::abs (mix[n]);
 
         const float w = juce::jlimit (0.0f, 1.0f, (gainReductionDb - 1.0f) / 5.0f);
         const float coefficient = h > envelope ? attack : fastRelease + (slowRelease - fastRelease) * (3.0f - 2.0f * w) * w * w;
@@ -97,45 +101,69 @@ void TapeStage::runDetector (const float* const* channels, int numChannels, int 
     }
 }
 
-void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& filters,
+void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& f,
                          const SampleValues& v, float drive, float drift) noexcept
 {
     if (numChannels < 1)
         return;
 
     // The detector depends only on the input, so it runs first for the whole
-    // sub-block; each channel's chain then depends only on its own samples.
-    runDetector (channels, numChannels, numSamples, filters, v, drive);
+    // run; each channel's chain then depends only on its own samples. The
+    // filters run both channels at once, the steps between them per channel.
+    runDetector (channels, numChannels, numSamples, f, v, drive);
+
+    float *pre[2] {}, *emphasised[2] {}, *saturated[2] {}, *split[2] {}, *mixed[2] {}, *lowBumped[2] {};
+    BiquadChain tail[2] {};
     for (int ch = 0; ch < numChannels; ++ch)
-        processChannel (channels[ch], numSamples, ch, filters, v, drive, drift);
+    {
+        auto& w = work[(size_t) ch];
+        pre[ch] = w.pre.data();
+        emphasised[ch] = w.emphasised.data();
+        saturated[ch] = w.saturated.data();
+        split[ch] = w.split.data();
+        mixed[ch] = w.mixed.data();
+        lowBumped[ch] = w.lowBumped.data();
+        const auto c = (size_t) ch;
+        tail[ch] = { &f.tapeTailLanes[c], { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] },
+                     mixed[ch], mixed[ch] };
+        preSaturate (channels[ch], w, numSamples, v, drive);
+    }
+    filterChannels (f.tapeEmphasisLanes, f.tapeEmphasis, pre, emphasised, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        saturate (work[(size_t) ch], numSamples, v, drive, drift);
+    filterChannels (f.tapeBandSplitLanes, f.tapeBandSplit, saturated, split, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        soften (work[(size_t) ch], channelState[(size_t) ch], numSamples, v, drive, drift);
+    runBiquadChains (tail, numChannels, 4, numSamples);
+    filterChannels (f.tapeHeadBumpLanes, f.tapeHeadBump, mixed, mixed, numChannels, numSamples);
+    filterChannels (f.tapeLowBumpLanes, f.tapeLowBump, mixed, lowBumped, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        lose (channels[ch], work[(size_t) ch], channelState[(size_t) ch], numSamples, v);
 }
 
-void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v,
-                                float drive, float drift) noexcept
-{
-    // Stateless per-sample work runs in loops of its own, which the compiler
-    // can vectorise; the two recurrences (the loss envelope and its low-pass)
-    // run sample by sample between them.
-    const auto c = (size_t) ch;
-    const float cubic = 0.07f * drive;
-    float* __restrict preSat = pre.data();
-    float* __restrict emph = emphasised.data();
-    float* __restrict sat = saturated.data();
-    float* __restrict rich = split.data(); // the 700 Hz band split, then r
-    float* __restrict loss = lossAmount.data(); // the loss envelope, then t
-    float* __restrict lambda = lossCoefficient.data(); // the low-pass coefficient, then its output
-    float* __restrict y = mixed.data();
-    float* __restrict bumped = lowBumped.data();
-    auto& st = channelState[c];
+// Stateless per-sample work runs in loops of its own, which the compiler can
+// vectorise; the two recurrences (the loss envelope and its low-pass) run
+// sample by sample between them.
 
+void TapeStage::preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+{
+    const float cubic = 0.07f * drive;
+    float* __restrict preSat = w.pre.data();
     for (int n = 0; n < numSamples; ++n)
     {
         const float kx = compressorGain[(size_t) n] * x[n];
         const float character = 0.4f * v.quorFlag[n] + 0.7f * v.quorterFlag[n] + 0.23f * v.cleanFlag[n];
         preSat[n] = x[n] + character * v.tapeGate[n] * (kx - cubic * kx * kx * kx - x[n]);
     }
-    filterBlock (f.tapeEmphasis[c], preSat, emph, numSamples);
+}
 
+void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+{
+    const float* __restrict emph = w.emphasised.data();
+    float* __restrict sat = w.saturated.data();
     for (int n = 0; n < numSamples; ++n)
     {
         const float u = saturationDrive (v.quorterFlag[n], drive);
@@ -143,7 +171,17 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         const float softened = std::abs (e) > 0.25f ? e - 0.006f * e * e * e : e;
         sat[n] = shapeTapeAsymmetric ((4.0f * u + 1.0f) * softened + 0.0005f * drift);
     }
-    filterBlock (f.tapeBandSplit[c], sat, rich, numSamples);
+}
+
+void TapeStage::soften (ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v, float drive,
+                        float drift) const noexcept
+{
+    const float* __restrict emph = w.emphasised.data();
+    const float* __restrict sat = w.saturated.data();
+    float* __restrict rich = w.split.data(); // the 700 Hz band split, then r
+    float* __restrict loss = w.lossAmount.data(); // the loss envelope, then t
+    float* __restrict lambda = w.lossCoefficient.data(); // the low-pass coefficient
+    float* __restrict y = w.mixed.data();
 
     for (int n = 0; n < numSamples; ++n)
     {
@@ -176,11 +214,15 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         const int idx = juce::jlimit (0, 255, (int) fIndex);
         lambda[n] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
     }
+}
 
-    const IirFilter* tail[] = { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] };
-    runBiquadChain (f.tapeTailLanes[c], tail, 4, y, y, numSamples);
-    filterInPlace (f.tapeHeadBump[c], y, numSamples);
-    filterBlock (f.tapeLowBump[c], y, bumped, numSamples);
+void TapeStage::lose (float* x, ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v) const noexcept
+{
+    const float* __restrict preSat = w.pre.data();
+    const float* __restrict loss = w.lossAmount.data();
+    float* __restrict lambda = w.lossCoefficient.data(); // the low-pass coefficient, then its output
+    const float* __restrict y = w.mixed.data();
+    float* __restrict bumped = w.lowBumped.data();
 
     for (int n = 0; n < numSamples; ++n)
         bumped[n] = y[n] + (bumped[n] - y[n]) * v.tapeAmount[n];

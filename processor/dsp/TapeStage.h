@@ -50,14 +50,24 @@ public:
 private:
     void runDetector (const float* const* channels, int numChannels, int numSamples, FilterBank& filters,
                       const SampleValues& v, float drive) noexcept;
-    void processChannel (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v,
-                         float drive, float drift) noexcept;
 
     struct ChannelState
     {
         float hfEnvelope = 0.0f;
         float lowPass = 0.0f;
     };
+
+    /** One channel's work space, sized by prepare. */
+    struct ChannelWork
+    {
+        std::vector<float> pre, emphasised, saturated, split, mixed, lossAmount, lossCoefficient, lowBumped;
+    };
+
+    // The channel's steps between the filters, which run both channels at once.
+    void preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept;
+    void saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
+    void soften (ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
+    void lose (float* x, ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v) const noexcept;
 
     // Gate.
     bool gateOn = false;
@@ -75,5 +85,6 @@ private:
     std::vector<ChannelState> channelState;
 
     // Per-sample compressor gain and work space, sized by prepare.
-    std::vector<float> compressorGain, pre, emphasised, saturated, split, mixed, lossAmount, lossCoefficient, lowBumped;
+    std::vector<float> compressorGain, detected;
+    std::array<ChannelWork, 2> work;
 };
