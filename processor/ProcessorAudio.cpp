@@ -63,23 +63,25 @@ float unchanged (float x) noexcept { return x; }
 
 // A smoother that is not ramping fills its run with one value; that is what
 // stepping it sample by sample would give, without the per-sample work.
+// Returns whether the run holds that one value.
 template <typename Transform>
-void fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples, Transform transform) noexcept
+bool fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples, Transform transform) noexcept
 {
     if (! s.isSmoothing())
     {
         std::fill_n (out.begin(), numSamples, transform (s.getCurrentValue()));
-        return;
+        return true;
     }
     for (int n = 0; n < numSamples; ++n)
         out[(size_t) n] = transform (s.getNextValue());
+    return false;
 }
 
 /** dbToGain (dbPerUnit x amount) per sample, once when the amount is steady. */
-void fillTrim (const std::vector<float>& amount, float dbPerUnit, std::vector<float>& out, int numSamples) noexcept
+void fillTrim (bool steady, const std::vector<float>& amount, float dbPerUnit, std::vector<float>& out,
+               int numSamples) noexcept
 {
-    const auto end = amount.begin() + numSamples;
-    if (numSamples > 0 && std::all_of (amount.begin(), end, [a = amount[0]] (float x) { return x == a; }))
+    if (steady)
     {
         std::fill_n (out.begin(), numSamples, dbToGain (dbPerUnit * amount[0]));
         return;
@@ -252,12 +254,12 @@ void QelQuorlitharAudioProcessor::fillSubBlockVectors (int numSamples) noexcept
     fillFromSmoother (s.cleanFlag, v.cleanFlag, numSamples, unchanged);
     fillFromSmoother (s.driveInDb, v.driveInGain, numSamples, dbToGain);
     fillFromSmoother (s.driveOutDb, v.driveOutGain, numSamples, dbToGain);
-    fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples, unchanged);
-    fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples, unchanged);
-    fillFromSmoother (s.fetAmount, v.fetAmount, numSamples, unchanged);
-    fillFromSmoother (s.punchAmount, v.punchAmount, numSamples, unchanged);
-    fillFromSmoother (s.quorAmount, v.quorAmount, numSamples, unchanged);
-    fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples, unchanged);
+    const bool tubeSteady = fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples, unchanged);
+    const bool tapeSteady = fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples, unchanged);
+    const bool fetSteady = fillFromSmoother (s.fetAmount, v.fetAmount, numSamples, unchanged);
+    const bool punchSteady = fillFromSmoother (s.punchAmount, v.punchAmount, numSamples, unchanged);
+    const bool quorSteady = fillFromSmoother (s.quorAmount, v.quorAmount, numSamples, unchanged);
+    const bool warmthSteady = fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples, unchanged);
     fillFromSmoother (s.inputGain, v.inputGain, numSamples, unchanged);
     fillFromSmoother (s.outputGain, v.outputGain, numSamples, unchanged);
     fillFromSmoother (s.depthDb, v.depthDb, numSamples, unchanged);
@@ -266,12 +268,12 @@ void QelQuorlitharAudioProcessor::fillSubBlockVectors (int numSamples) noexcept
     fillFromSmoother (s.tapeGate, v.tapeGate, numSamples, unchanged);
     fillFromSmoother (s.bypass, v.bypass, numSamples, unchanged);
 
-    fillTrim (v.fetAmount, -5.0f, v.fetTrim, numSamples);
-    fillTrim (v.tubeAmount, -7.5f, v.tubeTrim, numSamples);
-    fillTrim (v.tapeAmount, -7.0f, v.tapeTrim, numSamples);
-    fillTrim (v.punchAmount, -2.5f, v.punchTrim, numSamples);
-    fillTrim (v.quorAmount, -6.5f, v.quorTrim, numSamples);
-    fillTrim (v.warmthAmount, -5.5f, v.warmthTrim, numSamples);
+    fillTrim (fetSteady, v.fetAmount, -5.0f, v.fetTrim, numSamples);
+    fillTrim (tubeSteady, v.tubeAmount, -7.5f, v.tubeTrim, numSamples);
+    fillTrim (tapeSteady, v.tapeAmount, -7.0f, v.tapeTrim, numSamples);
+    fillTrim (punchSteady, v.punchAmount, -2.5f, v.punchTrim, numSamples);
+    fillTrim (quorSteady, v.quorAmount, -6.5f, v.quorTrim, numSamples);
+    fillTrim (warmthSteady, v.warmthAmount, -5.5f, v.warmthTrim, numSamples);
 }
 
 QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::blockCoefficientInputs() const noexcept

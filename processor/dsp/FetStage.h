@@ -33,7 +33,10 @@ private:
         int stepCounter = 0;
     };
 
-    float nextStepGain (ChannelState& st) const noexcept;
+    /** The gain of the next sample's step; every eighth sample a new step
+        starts from the level (out of line, so the loop keeps the rest inline). */
+    static float nextStepGain (ChannelState& st) noexcept;
+    static float startStep (ChannelState& st) noexcept;
     void compress (const float* y, float* gain, int numSamples, ChannelState& st, const SampleValues& v) const noexcept;
 
     std::vector<ChannelState> channels;
