@@ -20,12 +20,21 @@ IirCoefficients::Ptr designFor (int i)
         default: return IirCoefficients::makePeakFilter (fs, hz, 1.4f, 1.6f);
     }
 }
-} // namespace
 
-// Every lane count, both vector widths, a design change part way with the state
-// kept, lanes that share one input, and lanes that filter in place: the lanes
-// give exactly the framework filter's samples.
-TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
+/** Runs a check with the AVX2 code (where the processor has it), then with
+    the SSE2 code. */
+void onBothPaths (void (*check)())
+{
+    for (const bool avx2 : { true, false })
+    {
+        SCOPED_TRACE (avx2 ? "AVX2 where available" : "SSE2");
+        enablePackedAvx2 (avx2);
+        check();
+    }
+    enablePackedAvx2 (true);
+}
+
+void checkLanes()
 {
     const juce::ScopedNoDenormals noDenormals; // as on the audio thread
     constexpr int length = 700;
@@ -76,11 +85,7 @@ TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
     }
 }
 
-// One and two channels' cascades of every length, in place and into another
-// buffer, over runs as short as one sample (shorter than the cascade) and long
-// ones, with a design change part way: each cascade gives exactly its
-// framework filters' samples in turn, whatever the other channel does.
-TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
+void checkChains()
 {
     const juce::ScopedNoDenormals noDenormals;
     const int runs[] = { 1, 2, 3, 16, 5, 1, 40, 4, 16, 7, 64 };
@@ -137,4 +142,23 @@ TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
                             << (inPlace ? ", in place" : "");
                 }
             }
+}
+} // namespace
+
+// Every lane count, on the AVX2 and the SSE2 code, a design change part way
+// with the state kept, lanes that share one input, and lanes that filter in
+// place: the lanes give exactly the framework filter's samples.
+TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
+{
+    onBothPaths (checkLanes);
+}
+
+// One and two channels' cascades of every length, on both codes, in place and
+// into another buffer, over runs as short as one sample (shorter than the
+// cascade) and long ones, with a design change part way: each cascade gives
+// exactly its framework filters' samples in turn, whatever the other channel
+// does.
+TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
+{
+    onBothPaths (checkChains);
 }

@@ -11,8 +11,13 @@
 
 #if QUOR_PACKED_X86 && (defined(__GNUC__) || defined(__clang__))
  #define QUOR_TARGET_AVX2 __attribute__ ((target ("avx2")))
+ #define QUOR_KERNEL inline __attribute__ ((always_inline))
+#elif defined(_MSC_VER)
+ #define QUOR_TARGET_AVX2
+ #define QUOR_KERNEL __forceinline
 #else
  #define QUOR_TARGET_AVX2
+ #define QUOR_KERNEL inline
 #endif
 
 namespace
@@ -54,7 +59,7 @@ void padInputs (const float* const* in, int numLanes, const float* (&padded)[max
 /** Lane i's input sample n; lanes past the used ones read zero (their
     designs are zero too, so their states stay as they are). */
 template <int used>
-inline __m128 gatherFour (const float* const* in, int n) noexcept
+QUOR_KERNEL __m128 gatherFour (const float* const* in, int n) noexcept
 {
     if constexpr (used == 1)
         return _mm_load_ss (in[0] + n);
@@ -65,7 +70,7 @@ inline __m128 gatherFour (const float* const* in, int n) noexcept
 }
 
 template <int used>
-inline void scatterFour (__m128 y, float* const* out, int n) noexcept
+QUOR_KERNEL void scatterFour (__m128 y, float* const* out, int n) noexcept
 {
     _mm_store_ss (out[0] + n, y);
     if constexpr (used > 1)
@@ -77,7 +82,7 @@ inline void scatterFour (__m128 y, float* const* out, int n) noexcept
 }
 
 template <int used>
-void runFourLanes (float* s1State, float* s2State, const LaneDesigns& d, int first, const float* const* in,
+QUOR_KERNEL void runFourLanes (float* s1State, float* s2State, const LaneDesigns& d, int first, const float* const* in,
                    float* const* out, int numSamples) noexcept
 {
     const __m128 b0 = _mm_load_ps (d.b0 + first), b1 = _mm_load_ps (d.b1 + first), b2 = _mm_load_ps (d.b2 + first);
@@ -97,14 +102,14 @@ void runFourLanes (float* s1State, float* s2State, const LaneDesigns& d, int fir
 
 /** Lane k of a skewed chain filters what lane k - 1 gave one step before;
     lane 0 takes x. */
-inline __m128 chainInput (float x, __m128 previous) noexcept
+QUOR_KERNEL __m128 chainInput (float x, __m128 previous) noexcept
 {
     return _mm_move_ss (_mm_castsi128_ps (_mm_slli_si128 (_mm_castps_si128 (previous), 4)), _mm_set_ss (x));
 }
 
 /** One step of four lanes; where active is clear, a lane keeps its state. */
 template <bool masked>
-inline __m128 chainStep (__m128 in, __m128 active, __m128& s1, __m128& s2, const __m128 (&c)[5]) noexcept
+QUOR_KERNEL __m128 chainStep (__m128 in, __m128 active, __m128& s1, __m128& s2, const __m128 (&c)[5]) noexcept
 {
     const __m128 output = _mm_add_ps (_mm_mul_ps (in, c[0]), s1);
     const __m128 n1 = _mm_add_ps (_mm_sub_ps (_mm_mul_ps (in, c[1]), _mm_mul_ps (output, c[3])), s2);
@@ -123,7 +128,7 @@ inline __m128 chainStep (__m128 in, __m128 active, __m128& s1, __m128& s2, const
 }
 
 /** Lane k works on sample step - k; it is active while that sample is in the run. */
-inline __m128 activeLanes (int step, int numSamples) noexcept
+QUOR_KERNEL __m128 activeLanes (int step, int numSamples) noexcept
 {
     const __m128i sample = _mm_sub_epi32 (_mm_set1_epi32 (step), _mm_setr_epi32 (0, 1, 2, 3));
     const __m128i started = _mm_cmpgt_epi32 (sample, _mm_set1_epi32 (-1));
@@ -132,7 +137,7 @@ inline __m128 activeLanes (int step, int numSamples) noexcept
 }
 
 template <int lane>
-inline void storeLane (float* destination, __m128 y) noexcept
+QUOR_KERNEL void storeLane (float* destination, __m128 y) noexcept
 {
     _mm_store_ss (destination, lane == 0 ? y : _mm_shuffle_ps (y, y, lane));
 }
@@ -140,7 +145,7 @@ inline void storeLane (float* destination, __m128 y) noexcept
 /** Every chain's cascade in one register, all chains in the same loop, so
     their recurrences overlap in the processor's pipeline. */
 template <int numChains, int numStages>
-void runChainLanes (const BiquadChain* chains, int numSamples) noexcept
+QUOR_KERNEL void runChainLanes (const BiquadChain* chains, int numSamples) noexcept
 {
     constexpr int last = numStages - 1;
     __m128 c[numChains][5], s1[numChains], s2[numChains], y[numChains];
@@ -189,7 +194,7 @@ void runChainLanes (const BiquadChain* chains, int numSamples) noexcept
 }
 
 template <int numChains>
-void runChainsOf (const BiquadChain* chains, int numStages, int numSamples) noexcept
+QUOR_KERNEL void runChainsOf (const BiquadChain* chains, int numStages, int numSamples) noexcept
 {
     switch (numStages)
     {
@@ -198,6 +203,31 @@ void runChainsOf (const BiquadChain* chains, int numStages, int numSamples) noex
         case 3: runChainLanes<numChains, 3> (chains, numSamples); break;
         default: runChainLanes<numChains, 4> (chains, numSamples); break;
     }
+}
+
+QUOR_KERNEL void runLanesOfFour (BiquadLanes& lanes, const LaneDesigns& d, const float* const* in, float* const* out,
+                                 int numLanes, int numSamples) noexcept
+{
+    for (int first = 0; first < numLanes; first += 4)
+    {
+        float* s1 = lanes.s1.data();
+        float* s2 = lanes.s2.data();
+        switch (std::min (4, numLanes - first))
+        {
+            case 1: runFourLanes<1> (s1, s2, d, first, in + first, out + first, numSamples); break;
+            case 2: runFourLanes<2> (s1, s2, d, first, in + first, out + first, numSamples); break;
+            case 3: runFourLanes<3> (s1, s2, d, first, in + first, out + first, numSamples); break;
+            default: runFourLanes<4> (s1, s2, d, first, in + first, out + first, numSamples); break;
+        }
+    }
+}
+
+QUOR_KERNEL void runChainsOfAny (const BiquadChain* chains, int numChains, int numStages, int numSamples) noexcept
+{
+    if (numChains == 2)
+        runChainsOf<2> (chains, numStages, numSamples);
+    else
+        runChainsOf<1> (chains, numStages, numSamples);
 }
 
 QUOR_TARGET_AVX2 void runEightLanes (float* s1State, float* s2State, const LaneDesigns& d, const float* const* in,
@@ -221,6 +251,34 @@ QUOR_TARGET_AVX2 void runEightLanes (float* s1State, float* s2State, const LaneD
     _mm256_store_ps (s2State, s2);
 }
 
+// The kernels above are compiled twice: for SSE2, which every x86-64 processor
+// has, and with AVX2's encodings, whose three operands spare the register
+// copies; the arithmetic, and so every result, is the same.
+void runLanesSse (BiquadLanes& lanes, const LaneDesigns& d, const float* const* in, float* const* out, int numLanes,
+                  int numSamples) noexcept
+{
+    runLanesOfFour (lanes, d, in, out, numLanes, numSamples);
+}
+
+QUOR_TARGET_AVX2 void runLanesAvx2 (BiquadLanes& lanes, const LaneDesigns& d, const float* const* in, float* const* out,
+                                    int numLanes, int numSamples) noexcept
+{
+    if (numLanes > 4)
+        runEightLanes (lanes.s1.data(), lanes.s2.data(), d, in, out, numLanes, numSamples);
+    else
+        runLanesOfFour (lanes, d, in, out, numLanes, numSamples);
+}
+
+void runChainsSse (const BiquadChain* chains, int numChains, int numStages, int numSamples) noexcept
+{
+    runChainsOfAny (chains, numChains, numStages, numSamples);
+}
+
+QUOR_TARGET_AVX2 void runChainsAvx2 (const BiquadChain* chains, int numChains, int numStages, int numSamples) noexcept
+{
+    runChainsOfAny (chains, numChains, numStages, numSamples);
+}
+
 // Asked once at start-up, straight from the processor: the framework's query
 // reads system files, which is no work for static initialisation.
 bool processorHasAvx2() noexcept
@@ -234,8 +292,16 @@ bool processorHasAvx2() noexcept
 }
 
 const bool hasAvx2 = processorHasAvx2();
+bool useAvx2 = hasAvx2;
 #endif
 } // namespace
+
+void enablePackedAvx2 ([[maybe_unused]] bool shouldUse) noexcept
+{
+#if QUOR_PACKED_X86
+    useAvx2 = shouldUse && hasAvx2;
+#endif
+}
 
 void runBiquadChains (const BiquadChain* chains, int numChains, int numStages, int numSamples) noexcept
 {
@@ -243,10 +309,10 @@ void runBiquadChains (const BiquadChain* chains, int numChains, int numStages, i
     if (numChains < 1)
         return;
 #if QUOR_PACKED_X86
-    if (numChains == 2)
-        runChainsOf<2> (chains, numStages, numSamples);
+    if (useAvx2)
+        runChainsAvx2 (chains, numChains, numStages, numSamples);
     else
-        runChainsOf<1> (chains, numStages, numSamples);
+        runChainsSse (chains, numChains, numStages, numSamples);
 #else
     for (int c = 0; c < numChains; ++c)
     {
@@ -276,18 +342,10 @@ void runBiquadLanes (BiquadLanes& lanes, const IirFilter* const* filters, const 
     padInputs (in, numLanes, padded);
 
 #if QUOR_PACKED_X86
-    if (numLanes > 4 && hasAvx2)
-    {
-        runEightLanes (lanes.s1.data(), lanes.s2.data(), d, padded, out, numLanes, numSamples);
-        return;
-    }
-    for (int first = 0; first < numLanes; first += 4)
-    {
-        using Run = void (*) (float*, float*, const LaneDesigns&, int, const float* const*, float* const*, int) noexcept;
-        static constexpr Run runs[] = { runFourLanes<1>, runFourLanes<2>, runFourLanes<3>, runFourLanes<4> };
-        runs[std::min (4, numLanes - first) - 1] (lanes.s1.data(), lanes.s2.data(), d, first, padded + first,
-                                                  out + first, numSamples);
-    }
+    if (useAvx2)
+        runLanesAvx2 (lanes, d, padded, out, numLanes, numSamples);
+    else
+        runLanesSse (lanes, d, padded, out, numLanes, numSamples);
 #else
     for (int i = 0; i < numLanes; ++i)
         for (int n = 0; n < numSamples; ++n)

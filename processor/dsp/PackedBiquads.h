@@ -31,3 +31,8 @@ struct BiquadChain
     values, of the framework's IIR::Filter<float>. Designs are read at every
     call, as with runBiquadLanes. Real-time safe. */
 void runBiquadChains (const BiquadChain* chains, int numChains, int numStages, int numSamples) noexcept;
+
+/** Whether the kernels use AVX2 where the processor has it (the default).
+    Tests switch it off to run the SSE2 code on the same machine; never call it
+    while audio runs. */
+void enablePackedAvx2 (bool shouldUse) noexcept;
