@@ -1,6 +1,7 @@
 #include "FetStage.h"
 
 #include "../GainTable.h"
+#include "ChannelCount.h"
 #include "FastTanh.h"
 #include "FilterBlock.h"
 #include "TimeConstants.h"
@@ -45,18 +46,28 @@ inline float FetStage::nextStepGain (ChannelState& st) noexcept
     return step;
 }
 
-void FetStage::compress (const float* y, float* gain, int numSamples, ChannelState& st, const SampleValues& v) const noexcept
+void FetStage::compress (const float* const* y, float* const* gains, int numChannels, int numSamples,
+                         const SampleValues& v) noexcept
 {
-    for (int n = 0; n < numSamples; ++n)
+    withChannelCount (numChannels, [&] (auto count)
     {
-        const float detector = std::abs (10.0f * y[n]);
-        const float clean = v.cleanFlag[n];
-        const float fall = (1.0f - clean) * release + clean * cleanRelease;
-        st.level = detector + (st.level - detector) * (st.level < detector ? attack : fall);
-
-        st.gain += (nextStepGain (st) - st.gain) * gainStep;
-        gain[n] = st.gain;
-    }
+        constexpr int numInLoop = decltype (count)::value;
+        ChannelState st[numInLoop];
+        std::copy_n (channels.begin(), numInLoop, st);
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float clean = v.cleanFlag[n];
+            const float fall = (1.0f - clean) * release + clean * cleanRelease;
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                const float detector = std::abs (10.0f * y[ch][n]);
+                st[ch].level = detector + (st[ch].level - detector) * (st[ch].level < detector ? attack : fall);
+                st[ch].gain += (nextStepGain (st[ch]) - st[ch].gain) * gainStep;
+                gains[ch][n] = st[ch].gain;
+            }
+        }
+        std::copy_n (st, numInLoop, channels.begin());
+    });
 }
 
 void FetStage::process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
@@ -67,12 +78,12 @@ void FetStage::process (float* const* y, int numChannels, int numSamples, Filter
 
     // The compressor is a recurrence and runs sample by sample; the shaping
     // after it has no state and runs as a separate, vectorisable loop.
+    compress (y, highPasses, numChannels, numSamples, v);
     for (int ch = 0; ch < numChannels; ++ch)
     {
         const float* x = y[ch];
-        float* gain = highPasses[ch];
+        const float* gain = highPasses[ch];
         float* shaped = shapes[ch];
-        compress (x, gain, numSamples, channels[(size_t) ch], v);
         for (int n = 0; n < numSamples; ++n)
         {
             const float q = v.quorterFlag[n];

@@ -37,7 +37,8 @@ private:
         starts from the level (out of line, so the loop keeps the rest inline). */
     static float nextStepGain (ChannelState& st) noexcept;
     static float startStep (ChannelState& st) noexcept;
-    void compress (const float* y, float* gain, int numSamples, ChannelState& st, const SampleValues& v) const noexcept;
+    void compress (const float* const* y, float* const* gains, int numChannels, int numSamples,
+                   const SampleValues& v) noexcept;
 
     std::vector<ChannelState> channels;
     float attack = 0.0f, release = 0.0f, cleanRelease = 0.0f, gainStep = 0.0f;

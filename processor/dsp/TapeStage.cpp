@@ -1,5 +1,6 @@
 #include "TapeStage.h"
 
+#include "ChannelCount.h"
 #include "FilterBlock.h"
 #include "TimeConstants.h"
 #include "TransferCurves.h"
@@ -135,13 +136,19 @@ void TapeStage::process (float* const* channels, int numChannels, int numSamples
     filterChannels (f.tapeBandSplitLanes, f.tapeBandSplit, saturated, split, numChannels, numSamples);
 
     for (int ch = 0; ch < numChannels; ++ch)
-        soften (work[(size_t) ch], channelState[(size_t) ch], numSamples, v, drive, drift);
+        soften (work[(size_t) ch], numSamples, v, drive, drift);
+    followHighs (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        mix (work[(size_t) ch], numSamples, v, drive);
     runBiquadChains (tail, numChannels, 4, numSamples);
     filterChannels (f.tapeHeadBumpLanes, f.tapeHeadBump, mixed, mixed, numChannels, numSamples);
     filterChannels (f.tapeLowBumpLanes, f.tapeLowBump, mixed, lowBumped, numChannels, numSamples);
 
     for (int ch = 0; ch < numChannels; ++ch)
-        lose (channels[ch], work[(size_t) ch], channelState[(size_t) ch], numSamples, v);
+        bump (work[(size_t) ch], numSamples, v);
+    loseHighs (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        finish (channels[ch], work[(size_t) ch], numSamples, v);
 }
 
 // Stateless per-sample work runs in loops of its own, which the compiler can
@@ -173,16 +180,10 @@ void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v,
     }
 }
 
-void TapeStage::soften (ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v, float drive,
-                        float drift) const noexcept
+void TapeStage::soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
 {
-    const float* __restrict emph = w.emphasised.data();
     const float* __restrict sat = w.saturated.data();
     float* __restrict rich = w.split.data(); // the 700 Hz band split, then r
-    float* __restrict loss = w.lossAmount.data(); // the loss envelope, then t
-    float* __restrict lambda = w.lossCoefficient.data(); // the low-pass coefficient
-    float* __restrict y = w.mixed.data();
-
     for (int n = 0; n < numSamples; ++n)
     {
         const float u = saturationDrive (v.quorterFlag[n], drive);
@@ -190,13 +191,41 @@ void TapeStage::soften (ChannelWork& w, ChannelState& st, int numSamples, const 
         const float a = juce::jlimit (0.0f, 0.15f, (1.0f + 0.002f * drift) * 0.1f * u);
         rich[n] = a * (h7 - 0.04f * h7 * h7 * h7) + (1.0f - a) * h7 + (sat[n] - h7);
     }
+}
 
-    for (int n = 0; n < numSamples; ++n)
+void TapeStage::followHighs (int numChannels, int numSamples) noexcept
+{
+    withChannelCount (numChannels, [&] (auto count)
     {
-        const float magnitude = std::abs (rich[n]);
-        st.hfEnvelope += (magnitude - st.hfEnvelope) * (st.hfEnvelope < magnitude ? hfRise : hfFall);
-        loss[n] = st.hfEnvelope;
-    }
+        constexpr int numInLoop = decltype (count)::value;
+        float follower[numInLoop];
+        const float* rich[numInLoop];
+        float* loss[numInLoop]; // the loss envelope, then t
+        for (int ch = 0; ch < numInLoop; ++ch)
+        {
+            follower[ch] = channelState[(size_t) ch].hfEnvelope;
+            rich[ch] = work[(size_t) ch].split.data();
+            loss[ch] = work[(size_t) ch].lossAmount.data();
+        }
+        for (int n = 0; n < numSamples; ++n)
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                const float magnitude = std::abs (rich[ch][n]);
+                follower[ch] += (magnitude - follower[ch]) * (follower[ch] < magnitude ? hfRise : hfFall);
+                loss[ch][n] = follower[ch];
+            }
+        for (int ch = 0; ch < numInLoop; ++ch)
+            channelState[(size_t) ch].hfEnvelope = follower[ch];
+    });
+}
+
+void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+{
+    const float* __restrict emph = w.emphasised.data();
+    const float* __restrict rich = w.split.data();
+    float* __restrict loss = w.lossAmount.data();
+    float* __restrict lambda = w.lossCoefficient.data(); // the low-pass coefficient
+    float* __restrict y = w.mixed.data();
 
     for (int n = 0; n < numSamples; ++n)
     {
@@ -216,26 +245,48 @@ void TapeStage::soften (ChannelWork& w, ChannelState& st, int numSamples, const 
     }
 }
 
-void TapeStage::lose (float* x, ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v) const noexcept
+void TapeStage::bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+{
+    const float* __restrict y = w.mixed.data();
+    float* __restrict bumped = w.lowBumped.data();
+    for (int n = 0; n < numSamples; ++n)
+        bumped[n] = y[n] + (bumped[n] - y[n]) * v.tapeAmount[n];
+}
+
+void TapeStage::loseHighs (int numChannels, int numSamples) noexcept
+{
+    withChannelCount (numChannels, [&] (auto count)
+    {
+        constexpr int numInLoop = decltype (count)::value;
+        float lowPass[numInLoop];
+        const float* bumped[numInLoop];
+        float* lambda[numInLoop]; // the low-pass coefficient, then its output
+        for (int ch = 0; ch < numInLoop; ++ch)
+        {
+            lowPass[ch] = channelState[(size_t) ch].lowPass;
+            bumped[ch] = work[(size_t) ch].lowBumped.data();
+            lambda[ch] = work[(size_t) ch].lossCoefficient.data();
+        }
+        for (int n = 0; n < numSamples; ++n)
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                lowPass[ch] += (bumped[ch][n] - lowPass[ch]) * lambda[ch][n];
+                lambda[ch][n] = lowPass[ch];
+            }
+        for (int ch = 0; ch < numInLoop; ++ch)
+            channelState[(size_t) ch].lowPass = lowPass[ch];
+    });
+}
+
+void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
 {
     const float* __restrict preSat = w.pre.data();
     const float* __restrict loss = w.lossAmount.data();
-    float* __restrict lambda = w.lossCoefficient.data(); // the low-pass coefficient, then its output
-    const float* __restrict y = w.mixed.data();
-    float* __restrict bumped = w.lowBumped.data();
-
-    for (int n = 0; n < numSamples; ++n)
-        bumped[n] = y[n] + (bumped[n] - y[n]) * v.tapeAmount[n];
-
-    for (int n = 0; n < numSamples; ++n)
-    {
-        st.lowPass += (bumped[n] - st.lowPass) * lambda[n];
-        lambda[n] = st.lowPass;
-    }
-
+    const float* __restrict lowPassed = w.lossCoefficient.data();
+    const float* __restrict bumped = w.lowBumped.data();
     for (int n = 0; n < numSamples; ++n)
     {
         const float t = loss[n];
-        x[n] = preSat[n] + v.tapeGate[n] * (((1.0f - t) * bumped[n] + t * lambda[n]) * v.tapeTrim[n] - preSat[n]);
+        x[n] = preSat[n] + v.tapeGate[n] * (((1.0f - t) * bumped[n] + t * lowPassed[n]) * v.tapeTrim[n] - preSat[n]);
     }
 }

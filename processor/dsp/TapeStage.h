@@ -66,8 +66,14 @@ private:
     // The channel's steps between the filters, which run both channels at once.
     void preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept;
     void saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
-    void soften (ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
-    void lose (float* x, ChannelWork& w, ChannelState& st, int numSamples, const SampleValues& v) const noexcept;
+    void soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
+    void mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept;
+    void bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept;
+    void finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept;
+
+    // The two recurrences, every channel in one loop.
+    void followHighs (int numChannels, int numSamples) noexcept;
+    void loseHighs (int numChannels, int numSamples) noexcept;
 
     // Gate.
     bool gateOn = false;
