@@ -85,21 +85,28 @@ void TapeStage::runDetector (const float* const* channels, int numChannels, int 
     const IirFilter* highPass[] = { &filters.tapeDetectorHighPass };
     runBiquadLanes (filters.tapeDetectorLanes, highPass, &mix, &mix, 1, numSamples);
 
+    // The recurrence runs on locals, so the library call inside the loop does
+    // not send the state through memory on every sample; the release is
+    // computed whether it is taken or not, which keeps the choice branch-free.
+    float follower = envelope, reduction = gainReductionDb;
     for (int n = 0; n < numSamples; ++n)
     {
         const float h = std::abs (mix[n]);
 
-        const float w = juce::jlimit (0.0f, 1.0f, (gainReductionDb - 1.0f) / 5.0f);
-        const float coefficient = h > envelope ? attack : fastRelease + (slowRelease - fastRelease) * (3.0f - 2.0f * w) * w * w;
-        envelope = (1.0f - coefficient) * h + coefficient * envelope;
+        const float w = juce::jlimit (0.0f, 1.0f, (reduction - 1.0f) / 5.0f);
+        const float release = fastRelease + (slowRelease - fastRelease) * (3.0f - 2.0f * w) * w * w;
+        const float coefficient = h > follower ? attack : release;
+        follower = (1.0f - coefficient) * h + coefficient * follower;
 
-        float levelDb = envelope > 0.0f ? 20.0f * std::log10 (envelope) : -160.0f;
+        float levelDb = follower > 0.0f ? 20.0f * std::log10 (follower) : -160.0f;
         levelDb = std::max (levelDb, -160.0f);
         const float threshold = -12.0f - 28.0f * v.tapeAmount[n];
-        gainReductionDb = levelDb > threshold ? juce::jlimit (0.0f, 60.0f, 0.75f * (levelDb - threshold)) : 0.0f;
+        reduction = levelDb > threshold ? juce::jlimit (0.0f, 60.0f, 0.75f * (levelDb - threshold)) : 0.0f;
 
-        compressorGain[(size_t) n] = tapeCompressorGain (gainReductionDb, drive);
+        compressorGain[(size_t) n] = tapeCompressorGain (reduction, drive);
     }
+    envelope = follower;
+    gainReductionDb = reduction;
 }
 
 void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& f,
