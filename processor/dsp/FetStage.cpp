@@ -25,22 +25,23 @@ void FetStage::resetState() noexcept
     std::fill (channels.begin(), channels.end(), ChannelState {});
 }
 
-float FetStage::startStep (ChannelState& st) noexcept
+float FetStage::stepTarget (float level) noexcept
 {
-    float levelDb = 20.0f * std::log10 (st.level + 1.0e-12f);
+    float levelDb = 20.0f * std::log10 (level + 1.0e-12f);
     if (! (levelDb >= -100.0f))
         levelDb = -100.0f;
-    const float target = levelDb > -20.0f ? dbToGain (std::min (0.0f, (levelDb + 20.0f) * 0.25f - 20.0f - levelDb)) : 1.0f;
-    st.previousStep = st.targetStep;
-    st.targetStep = target;
-    st.stepCounter = 7;
-    return st.previousStep;
+    return levelDb > -20.0f ? dbToGain (std::min (0.0f, (levelDb + 20.0f) * 0.25f - 20.0f - levelDb)) : 1.0f;
 }
 
 inline float FetStage::nextStepGain (ChannelState& st) noexcept
 {
     if (st.stepCounter == 0)
-        return startStep (st);
+    {
+        st.previousStep = st.targetStep;
+        st.targetStep = stepTarget (st.level);
+        st.stepCounter = 7;
+        return st.previousStep;
+    }
     const float step = st.previousStep + (float) (8 - st.stepCounter) * 0.125f * (st.targetStep - st.previousStep);
     --st.stepCounter;
     return step;

@@ -34,9 +34,10 @@ private:
     };
 
     /** The gain of the next sample's step; every eighth sample a new step
-        starts from the level (out of line, so the loop keeps the rest inline). */
+        starts, towards the target for the level. The target is worked out of
+        line and from values, so the loop keeps the state in registers. */
     static float nextStepGain (ChannelState& st) noexcept;
-    static float startStep (ChannelState& st) noexcept;
+    static float stepTarget (float level) noexcept;
     void compress (const float* const* y, float* const* gains, int numChannels, int numSamples,
                    const SampleValues& v) noexcept;
 
