@@ -3,6 +3,7 @@
 #include "../GainTable.h"
 #include "FilterBlock.h"
 #include "TransferCurves.h"
+#include "VectorClones.h"
 
 namespace
 {
@@ -20,7 +21,7 @@ float warmthShare (const SampleValues& v, int n) noexcept
 }
 } // namespace
 
-void processInputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES void processInputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
 {
     BiquadChain chains[2] {};
     for (int ch = 0; ch < numChannels; ++ch)
@@ -34,7 +35,7 @@ void processInputStage (float* const* x, int numChannels, int numSamples, Filter
     runBiquadChains (chains, numChannels, 2, numSamples);
 }
 
-void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                             Scratch& s) noexcept
 {
     // Per channel: up = high-shelf boost after low-shelf cut, down = high-shelf
@@ -168,7 +169,7 @@ void processWarmthStage (float* const* x, int numChannels, int numSamples, Filte
     }
 }
 
-void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                         Scratch& s) noexcept
 {
     float* boosted[] = { s.a.data(), s.c.data() };
@@ -197,7 +198,7 @@ void processDepthStage (float* const* x, int numChannels, int numSamples, Filter
     }
 }
 
-void processOutputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES void processOutputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
 {
     BiquadChain chains[2] {};
     for (int ch = 0; ch < numChannels; ++ch)
@@ -212,7 +213,7 @@ void processOutputStage (float* const* x, int numChannels, int numSamples, Filte
     runBiquadChains (chains, numChannels, 4, numSamples);
 }
 
-void applyStereoBleed (float* left, float* right, int numSamples) noexcept
+QUOR_VECTOR_CLONES void applyStereoBleed (float* left, float* right, int numSamples) noexcept
 {
     for (int n = 0; n < numSamples; ++n)
     {

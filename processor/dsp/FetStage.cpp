@@ -5,6 +5,7 @@
 #include "FastTanh.h"
 #include "FilterBlock.h"
 #include "TimeConstants.h"
+#include "VectorClones.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "FilterBlock.h"
 #include "TimeConstants.h"
 #include "TransferCurves.h"
+#include "VectorClones.h"
 
 #include <cmath>
 
@@ -162,7 +163,7 @@ void TapeStage::process (float* const* channels, int numChannels, int numSamples
 // vectorise; the two recurrences (the loss envelope and its low-pass) run
 // sample by sample between them.
 
-void TapeStage::preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+QUOR_VECTOR_CLONES void TapeStage::preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
 {
     const float cubic = 0.07f * drive;
     float* __restrict preSat = w.pre.data();
@@ -187,7 +188,7 @@ void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v,
     }
 }
 
-void TapeStage::soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+QUOR_VECTOR_CLONES void TapeStage::soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
 {
     const float* __restrict sat = w.saturated.data();
     float* __restrict rich = w.split.data(); // the 700 Hz band split, then r
@@ -226,7 +227,7 @@ void TapeStage::followHighs (int numChannels, int numSamples) noexcept
     });
 }
 
-void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+QUOR_VECTOR_CLONES void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
 {
     const float* __restrict emph = w.emphasised.data();
     const float* __restrict rich = w.split.data();
@@ -252,7 +253,7 @@ void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, floa
     }
 }
 
-void TapeStage::bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+QUOR_VECTOR_CLONES void TapeStage::bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
 {
     const float* __restrict y = w.mixed.data();
     float* __restrict bumped = w.lowBumped.data();
@@ -285,7 +286,7 @@ void TapeStage::loseHighs (int numChannels, int numSamples) noexcept
     });
 }
 
-void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+QUOR_VECTOR_CLONES void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
 {
     const float* __restrict preSat = w.pre.data();
     const float* __restrict loss = w.lossAmount.data();
