@@ -85,7 +85,7 @@ QUOR_VECTOR_CLONES void processTiltAndClarity (float* const* x, int numChannels,
     }
 }
 
-void processTubeStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES void processTubeStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                        Scratch& s) noexcept
 {
     float* mids[] = { s.a.data(), s.b.data() };
@@ -103,7 +103,7 @@ void processTubeStage (float* const* x, int numChannels, int numSamples, FilterB
     }
 }
 
-void processPunchStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES void processPunchStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                         Scratch& s) noexcept
 {
     float* presences[] = { s.a.data(), s.b.data() };
@@ -124,7 +124,7 @@ void processPunchStage (float* const* x, int numChannels, int numSamples, Filter
     }
 }
 
-void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
 {
     for (int n = 0; n < numSamples; ++n)
     {
@@ -134,7 +134,7 @@ void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
     }
 }
 
-void processWarmthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES void processWarmthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                          Scratch& s) noexcept
 {
     float* airs[] = { s.a.data(), s.b.data() };

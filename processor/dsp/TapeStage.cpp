@@ -175,7 +175,7 @@ QUOR_VECTOR_CLONES void TapeStage::preSaturate (const float* x, ChannelWork& w, 
     }
 }
 
-void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+QUOR_VECTOR_CLONES void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
 {
     const float* __restrict emph = w.emphasised.data();
     float* __restrict sat = w.saturated.data();
