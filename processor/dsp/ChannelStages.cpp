@@ -21,7 +21,8 @@ float warmthShare (const SampleValues& v, int n) noexcept
 }
 } // namespace
 
-QUOR_VECTOR_CLONES void processInputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES
+void processInputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
 {
     BiquadChain chains[2] {};
     for (int ch = 0; ch < numChannels; ++ch)
@@ -35,7 +36,8 @@ QUOR_VECTOR_CLONES void processInputStage (float* const* x, int numChannels, int
     runBiquadChains (chains, numChannels, 2, numSamples);
 }
 
-QUOR_VECTOR_CLONES void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES
+void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                             Scratch& s) noexcept
 {
     // Per channel: up = high-shelf boost after low-shelf cut, down = high-shelf
@@ -85,7 +87,8 @@ QUOR_VECTOR_CLONES void processTiltAndClarity (float* const* x, int numChannels,
     }
 }
 
-QUOR_VECTOR_CLONES void processTubeStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES
+void processTubeStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                        Scratch& s) noexcept
 {
     float* mids[] = { s.a.data(), s.b.data() };
@@ -103,7 +106,8 @@ QUOR_VECTOR_CLONES void processTubeStage (float* const* x, int numChannels, int 
     }
 }
 
-QUOR_VECTOR_CLONES void processPunchStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES
+void processPunchStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                         Scratch& s) noexcept
 {
     float* presences[] = { s.a.data(), s.b.data() };
@@ -124,7 +128,8 @@ QUOR_VECTOR_CLONES void processPunchStage (float* const* x, int numChannels, int
     }
 }
 
-QUOR_VECTOR_CLONES void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES
+void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
 {
     for (int n = 0; n < numSamples; ++n)
     {
@@ -134,7 +139,8 @@ QUOR_VECTOR_CLONES void processQuorStage (float* x, int numSamples, const Sample
     }
 }
 
-QUOR_VECTOR_CLONES void processWarmthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES
+void processWarmthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                          Scratch& s) noexcept
 {
     float* airs[] = { s.a.data(), s.b.data() };
@@ -169,7 +175,8 @@ QUOR_VECTOR_CLONES void processWarmthStage (float* const* x, int numChannels, in
     }
 }
 
-QUOR_VECTOR_CLONES void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+QUOR_VECTOR_CLONES
+void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                         Scratch& s) noexcept
 {
     float* boosted[] = { s.a.data(), s.c.data() };
@@ -198,7 +205,8 @@ QUOR_VECTOR_CLONES void processDepthStage (float* const* x, int numChannels, int
     }
 }
 
-QUOR_VECTOR_CLONES void processOutputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES
+void processOutputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
 {
     BiquadChain chains[2] {};
     for (int ch = 0; ch < numChannels; ++ch)
@@ -213,7 +221,8 @@ QUOR_VECTOR_CLONES void processOutputStage (float* const* x, int numChannels, in
     runBiquadChains (chains, numChannels, 4, numSamples);
 }
 
-QUOR_VECTOR_CLONES void applyStereoBleed (float* left, float* right, int numSamples) noexcept
+QUOR_VECTOR_CLONES
+void applyStereoBleed (float* left, float* right, int numSamples) noexcept
 {
     for (int n = 0; n < numSamples; ++n)
     {

@@ -72,7 +72,8 @@ void FetStage::compress (const float* const* y, float* const* gains, int numChan
     });
 }
 
-QUOR_VECTOR_CLONES void FetStage::process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+QUOR_VECTOR_CLONES
+void FetStage::process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
                         Scratch& scratch) noexcept
 {
     float* shapes[] = { scratch.a.data(), scratch.b.data() };

@@ -163,7 +163,8 @@ void TapeStage::process (float* const* channels, int numChannels, int numSamples
 // vectorise; the two recurrences (the loss envelope and its low-pass) run
 // sample by sample between them.
 
-QUOR_VECTOR_CLONES void TapeStage::preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
 {
     const float cubic = 0.07f * drive;
     float* __restrict preSat = w.pre.data();
@@ -175,7 +176,8 @@ QUOR_VECTOR_CLONES void TapeStage::preSaturate (const float* x, ChannelWork& w, 
     }
 }
 
-QUOR_VECTOR_CLONES void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
 {
     const float* __restrict emph = w.emphasised.data();
     float* __restrict sat = w.saturated.data();
@@ -188,7 +190,8 @@ QUOR_VECTOR_CLONES void TapeStage::saturate (ChannelWork& w, int numSamples, con
     }
 }
 
-QUOR_VECTOR_CLONES void TapeStage::soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
 {
     const float* __restrict sat = w.saturated.data();
     float* __restrict rich = w.split.data(); // the 700 Hz band split, then r
@@ -227,7 +230,8 @@ void TapeStage::followHighs (int numChannels, int numSamples) noexcept
     });
 }
 
-QUOR_VECTOR_CLONES void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
 {
     const float* __restrict emph = w.emphasised.data();
     const float* __restrict rich = w.split.data();
@@ -253,7 +257,8 @@ QUOR_VECTOR_CLONES void TapeStage::mix (ChannelWork& w, int numSamples, const Sa
     }
 }
 
-QUOR_VECTOR_CLONES void TapeStage::bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
 {
     const float* __restrict y = w.mixed.data();
     float* __restrict bumped = w.lowBumped.data();
@@ -286,7 +291,8 @@ void TapeStage::loseHighs (int numChannels, int numSamples) noexcept
     });
 }
 
-QUOR_VECTOR_CLONES void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
 {
     const float* __restrict preSat = w.pre.data();
     const float* __restrict loss = w.lossAmount.data();
