@@ -110,55 +110,6 @@ void TapeStage::runDetector (const float* const* channels, int numChannels, int 
     gainReductionDb = reduction;
 }
 
-void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& f,
-                         const SampleValues& v, float drive, float drift) noexcept
-{
-    if (numChannels < 1)
-        return;
-
-    // The detector depends only on the input, so it runs first for the whole
-    // run; each channel's chain then depends only on its own samples. The
-    // filters run both channels at once, the steps between them per channel.
-    runDetector (channels, numChannels, numSamples, f, v, drive);
-
-    float *pre[2] {}, *emphasised[2] {}, *saturated[2] {}, *split[2] {}, *mixed[2] {}, *lowBumped[2] {};
-    BiquadChain tail[2] {};
-    for (int ch = 0; ch < numChannels; ++ch)
-    {
-        auto& w = work[(size_t) ch];
-        pre[ch] = w.pre.data();
-        emphasised[ch] = w.emphasised.data();
-        saturated[ch] = w.saturated.data();
-        split[ch] = w.split.data();
-        mixed[ch] = w.mixed.data();
-        lowBumped[ch] = w.lowBumped.data();
-        const auto c = (size_t) ch;
-        tail[ch] = { &f.tapeTailLanes[c], { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] },
-                     mixed[ch], mixed[ch] };
-        preSaturate (channels[ch], w, numSamples, v, drive);
-    }
-    filterChannels (f.tapeEmphasisLanes, f.tapeEmphasis, pre, emphasised, numChannels, numSamples);
-
-    for (int ch = 0; ch < numChannels; ++ch)
-        saturate (work[(size_t) ch], numSamples, v, drive, drift);
-    filterChannels (f.tapeBandSplitLanes, f.tapeBandSplit, saturated, split, numChannels, numSamples);
-
-    for (int ch = 0; ch < numChannels; ++ch)
-        soften (work[(size_t) ch], numSamples, v, drive, drift);
-    followHighs (numChannels, numSamples);
-    for (int ch = 0; ch < numChannels; ++ch)
-        mix (work[(size_t) ch], numSamples, v, drive);
-    runBiquadChains (tail, numChannels, 4, numSamples);
-    filterChannels (f.tapeHeadBumpLanes, f.tapeHeadBump, mixed, mixed, numChannels, numSamples);
-    filterChannels (f.tapeLowBumpLanes, f.tapeLowBump, mixed, lowBumped, numChannels, numSamples);
-
-    for (int ch = 0; ch < numChannels; ++ch)
-        bump (work[(size_t) ch], numSamples, v);
-    loseHighs (numChannels, numSamples);
-    for (int ch = 0; ch < numChannels; ++ch)
-        finish (channels[ch], work[(size_t) ch], numSamples, v);
-}
-
 // Stateless per-sample work runs in loops of its own, which the compiler can
 // vectorise; the two recurrences (the loss envelope and its low-pass) run
 // sample by sample between them.
@@ -303,4 +254,53 @@ void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const Sa
         const float t = loss[n];
         x[n] = preSat[n] + v.tapeGate[n] * (((1.0f - t) * bumped[n] + t * lowPassed[n]) * v.tapeTrim[n] - preSat[n]);
     }
+}
+
+void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& f,
+                         const SampleValues& v, float drive, float drift) noexcept
+{
+    if (numChannels < 1)
+        return;
+
+    // The detector depends only on the input, so it runs first for the whole
+    // run; each channel's chain then depends only on its own samples. The
+    // filters run both channels at once, the steps between them per channel.
+    runDetector (channels, numChannels, numSamples, f, v, drive);
+
+    float *pre[2] {}, *emphasised[2] {}, *saturated[2] {}, *split[2] {}, *mixed[2] {}, *lowBumped[2] {};
+    BiquadChain tail[2] {};
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        auto& w = work[(size_t) ch];
+        pre[ch] = w.pre.data();
+        emphasised[ch] = w.emphasised.data();
+        saturated[ch] = w.saturated.data();
+        split[ch] = w.split.data();
+        mixed[ch] = w.mixed.data();
+        lowBumped[ch] = w.lowBumped.data();
+        const auto c = (size_t) ch;
+        tail[ch] = { &f.tapeTailLanes[c], { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] },
+                     mixed[ch], mixed[ch] };
+        preSaturate (channels[ch], w, numSamples, v, drive);
+    }
+    filterChannels (f.tapeEmphasisLanes, f.tapeEmphasis, pre, emphasised, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        saturate (work[(size_t) ch], numSamples, v, drive, drift);
+    filterChannels (f.tapeBandSplitLanes, f.tapeBandSplit, saturated, split, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        soften (work[(size_t) ch], numSamples, v, drive, drift);
+    followHighs (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        mix (work[(size_t) ch], numSamples, v, drive);
+    runBiquadChains (tail, numChannels, 4, numSamples);
+    filterChannels (f.tapeHeadBumpLanes, f.tapeHeadBump, mixed, mixed, numChannels, numSamples);
+    filterChannels (f.tapeLowBumpLanes, f.tapeLowBump, mixed, lowBumped, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        bump (work[(size_t) ch], numSamples, v);
+    loseHighs (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        finish (channels[ch], work[(size_t) ch], numSamples, v);
 }
