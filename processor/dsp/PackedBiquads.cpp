@@ -45,13 +45,6 @@ LaneDesigns readDesigns (const IirFilter* const* filters, int numLanes) noexcept
     return d;
 }
 
-/** Lanes beyond numLanes read lane 0's input and are never stored. */
-void padInputs (const float* const* in, int numLanes, const float* (&padded)[maxLanes]) noexcept
-{
-    for (int i = 0; i < maxLanes; ++i)
-        padded[i] = in[i < numLanes ? i : 0];
-}
-
 #if QUOR_PACKED_X86
 // The order of operations below is the framework's:
 //   y = (x b0) + s1;  s1 = ((x b1) - (y a1)) + s2;  s2 = (x b2) - (y a2).
@@ -230,22 +223,22 @@ QUOR_KERNEL void runChainsOfAny (const BiquadChain* chains, int numChains, int n
         runChainsOf<1> (chains, numStages, numSamples);
 }
 
+/** Eight lanes in one AVX2 register: lanes 0 to 3 and 4 to 3 + usedHigh. */
+template <int usedHigh>
 QUOR_TARGET_AVX2 void runEightLanes (float* s1State, float* s2State, const LaneDesigns& d, const float* const* in,
-                                     float* const* out, int numStored, int numSamples) noexcept
+                                     float* const* out, int numSamples) noexcept
 {
     const __m256 b0 = _mm256_load_ps (d.b0), b1 = _mm256_load_ps (d.b1), b2 = _mm256_load_ps (d.b2);
     const __m256 a1 = _mm256_load_ps (d.a1), a2 = _mm256_load_ps (d.a2);
     __m256 s1 = _mm256_load_ps (s1State), s2 = _mm256_load_ps (s2State);
-    alignas (32) float y[8];
     for (int n = 0; n < numSamples; ++n)
     {
-        const __m256 x = _mm256_setr_ps (in[0][n], in[1][n], in[2][n], in[3][n], in[4][n], in[5][n], in[6][n], in[7][n]);
+        const __m256 x = _mm256_set_m128 (gatherFour<usedHigh> (in + 4, n), gatherFour<4> (in, n));
         const __m256 output = _mm256_add_ps (_mm256_mul_ps (x, b0), s1);
         s1 = _mm256_add_ps (_mm256_sub_ps (_mm256_mul_ps (x, b1), _mm256_mul_ps (output, a1)), s2);
         s2 = _mm256_sub_ps (_mm256_mul_ps (x, b2), _mm256_mul_ps (output, a2));
-        _mm256_store_ps (y, output);
-        for (int i = 0; i < numStored; ++i)
-            out[i][n] = y[i];
+        scatterFour<4> (_mm256_castps256_ps128 (output), out, n);
+        scatterFour<usedHigh> (_mm256_extractf128_ps (output, 1), out + 4, n);
     }
     _mm256_store_ps (s1State, s1);
     _mm256_store_ps (s2State, s2);
@@ -263,10 +256,16 @@ void runLanesSse (BiquadLanes& lanes, const LaneDesigns& d, const float* const* 
 QUOR_TARGET_AVX2 void runLanesAvx2 (BiquadLanes& lanes, const LaneDesigns& d, const float* const* in, float* const* out,
                                     int numLanes, int numSamples) noexcept
 {
-    if (numLanes > 4)
-        runEightLanes (lanes.s1.data(), lanes.s2.data(), d, in, out, numLanes, numSamples);
-    else
-        runLanesOfFour (lanes, d, in, out, numLanes, numSamples);
+    float* s1 = lanes.s1.data();
+    float* s2 = lanes.s2.data();
+    switch (numLanes)
+    {
+        case 5: runEightLanes<1> (s1, s2, d, in, out, numSamples); break;
+        case 6: runEightLanes<2> (s1, s2, d, in, out, numSamples); break;
+        case 7: runEightLanes<3> (s1, s2, d, in, out, numSamples); break;
+        case 8: runEightLanes<4> (s1, s2, d, in, out, numSamples); break;
+        default: runLanesOfFour (lanes, d, in, out, numLanes, numSamples); break;
+    }
 }
 
 void runChainsSse (const BiquadChain* chains, int numChains, int numStages, int numSamples) noexcept
@@ -338,19 +337,17 @@ void runBiquadLanes (BiquadLanes& lanes, const IirFilter* const* filters, const 
     if (numLanes < 1)
         return;
     const auto d = readDesigns (filters, numLanes);
-    const float* padded[maxLanes];
-    padInputs (in, numLanes, padded);
 
 #if QUOR_PACKED_X86
     if (useAvx2)
-        runLanesAvx2 (lanes, d, padded, out, numLanes, numSamples);
+        runLanesAvx2 (lanes, d, in, out, numLanes, numSamples);
     else
-        runLanesSse (lanes, d, padded, out, numLanes, numSamples);
+        runLanesSse (lanes, d, in, out, numLanes, numSamples);
 #else
     for (int i = 0; i < numLanes; ++i)
         for (int n = 0; n < numSamples; ++n)
         {
-            const float x = padded[i][n];
+            const float x = in[i][n];
             const float output = (x * d.b0[i]) + lanes.s1[(size_t) i];
             lanes.s1[(size_t) i] = (x * d.b1[i]) - (output * d.a1[i]) + lanes.s2[(size_t) i];
             lanes.s2[(size_t) i] = (x * d.b2[i]) - (output * d.a2[i]);
