@@ -87,8 +87,7 @@ void TapeStage::runDetector (const float* const* channels, int numChannels, int 
     runBiquadLanes (filters.tapeDetectorLanes, highPass, &mix, &mix, 1, numSamples);
 
     // The recurrence runs on locals, so the library call inside the loop does
-    // not send the state through memory on every sample; the release is
-    // computed whether it is taken or not, which keeps the choice branch-free.
+    // not send the state through memory on every sample.
     float follower = envelope, reduction = gainReductionDb;
     for (int n = 0; n < numSamples; ++n)
     {
