@@ -28,7 +28,7 @@ float modeLevelDb (int mode) noexcept
 /** Samples per run of the chain: long enough that each stage's set-up and
     the cascades' filling and draining are spread over many samples, short
     enough that the work space stays in the first-level cache. */
-constexpr int chainRunLength = 64;
+constexpr int chainRunLength = 128;
 
 /** out = dry + clamp (bypass, 0, 1) x global mix x (wet - dry), in place.
     Where that factor is 0 the output is the dry sample itself, so bypass and a
