@@ -25,9 +25,10 @@ float modeLevelDb (int mode) noexcept
     return mode == modeQuor ? 0.45f : (mode == modeQuorter ? 0.75f : 0.0f);
 }
 
-/** Samples per run of the chain: short enough that the filters of
-    neighbouring stages and channels overlap in the processor's pipeline. */
-constexpr int chainRunLength = 16;
+/** Samples per run of the chain: long enough that each stage's set-up and
+    the cascades' filling and draining are spread over many samples, short
+    enough that the work space stays in the first-level cache. */
+constexpr int chainRunLength = 128;
 
 /** out = dry + clamp (bypass, 0, 1) x global mix x (wet - dry), in place.
     Where that factor is 0 the output is the dry sample itself, so bypass and a
@@ -62,23 +63,25 @@ float unchanged (float x) noexcept { return x; }
 
 // A smoother that is not ramping fills its run with one value; that is what
 // stepping it sample by sample would give, without the per-sample work.
+// Returns whether the run holds that one value.
 template <typename Transform>
-void fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples, Transform transform) noexcept
+bool fillFromSmoother (LinearSmoother& s, std::vector<float>& out, int numSamples, Transform transform) noexcept
 {
     if (! s.isSmoothing())
     {
         std::fill_n (out.begin(), numSamples, transform (s.getCurrentValue()));
-        return;
+        return true;
     }
     for (int n = 0; n < numSamples; ++n)
         out[(size_t) n] = transform (s.getNextValue());
+    return false;
 }
 
 /** dbToGain (dbPerUnit x amount) per sample, once when the amount is steady. */
-void fillTrim (const std::vector<float>& amount, float dbPerUnit, std::vector<float>& out, int numSamples) noexcept
+void fillTrim (bool steady, const std::vector<float>& amount, float dbPerUnit, std::vector<float>& out,
+               int numSamples) noexcept
 {
-    const auto end = amount.begin() + numSamples;
-    if (numSamples > 0 && std::all_of (amount.begin(), end, [a = amount[0]] (float x) { return x == a; }))
+    if (steady)
     {
         std::fill_n (out.begin(), numSamples, dbToGain (dbPerUnit * amount[0]));
         return;
@@ -251,12 +254,12 @@ void QelQuorlitharAudioProcessor::fillSubBlockVectors (int numSamples) noexcept
     fillFromSmoother (s.cleanFlag, v.cleanFlag, numSamples, unchanged);
     fillFromSmoother (s.driveInDb, v.driveInGain, numSamples, dbToGain);
     fillFromSmoother (s.driveOutDb, v.driveOutGain, numSamples, dbToGain);
-    fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples, unchanged);
-    fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples, unchanged);
-    fillFromSmoother (s.fetAmount, v.fetAmount, numSamples, unchanged);
-    fillFromSmoother (s.punchAmount, v.punchAmount, numSamples, unchanged);
-    fillFromSmoother (s.quorAmount, v.quorAmount, numSamples, unchanged);
-    fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples, unchanged);
+    const bool tubeSteady = fillFromSmoother (s.tubeAmount, v.tubeAmount, numSamples, unchanged);
+    const bool tapeSteady = fillFromSmoother (s.tapeAmount, v.tapeAmount, numSamples, unchanged);
+    const bool fetSteady = fillFromSmoother (s.fetAmount, v.fetAmount, numSamples, unchanged);
+    const bool punchSteady = fillFromSmoother (s.punchAmount, v.punchAmount, numSamples, unchanged);
+    const bool quorSteady = fillFromSmoother (s.quorAmount, v.quorAmount, numSamples, unchanged);
+    const bool warmthSteady = fillFromSmoother (s.warmthAmount, v.warmthAmount, numSamples, unchanged);
     fillFromSmoother (s.inputGain, v.inputGain, numSamples, unchanged);
     fillFromSmoother (s.outputGain, v.outputGain, numSamples, unchanged);
     fillFromSmoother (s.depthDb, v.depthDb, numSamples, unchanged);
@@ -265,12 +268,12 @@ void QelQuorlitharAudioProcessor::fillSubBlockVectors (int numSamples) noexcept
     fillFromSmoother (s.tapeGate, v.tapeGate, numSamples, unchanged);
     fillFromSmoother (s.bypass, v.bypass, numSamples, unchanged);
 
-    fillTrim (v.fetAmount, -5.0f, v.fetTrim, numSamples);
-    fillTrim (v.tubeAmount, -7.5f, v.tubeTrim, numSamples);
-    fillTrim (v.tapeAmount, -7.0f, v.tapeTrim, numSamples);
-    fillTrim (v.punchAmount, -2.5f, v.punchTrim, numSamples);
-    fillTrim (v.quorAmount, -6.5f, v.quorTrim, numSamples);
-    fillTrim (v.warmthAmount, -5.5f, v.warmthTrim, numSamples);
+    fillTrim (fetSteady, v.fetAmount, -5.0f, v.fetTrim, numSamples);
+    fillTrim (tubeSteady, v.tubeAmount, -7.5f, v.tubeTrim, numSamples);
+    fillTrim (tapeSteady, v.tapeAmount, -7.0f, v.tapeTrim, numSamples);
+    fillTrim (punchSteady, v.punchAmount, -2.5f, v.punchTrim, numSamples);
+    fillTrim (quorSteady, v.quorAmount, -6.5f, v.quorTrim, numSamples);
+    fillTrim (warmthSteady, v.warmthAmount, -5.5f, v.warmthTrim, numSamples);
 }
 
 QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::blockCoefficientInputs() const noexcept
@@ -354,41 +357,36 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
 
         for (int ch = 0; ch < numChannels; ++ch)
             applyModeSoftClip (x[ch], n, values);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processInputStage (x[ch], n, ch, e.filters, values);
+        processInputStage (x, numChannels, n, e.filters, values);
         processTiltAndClarity (x, numChannels, n, e.filters, values, e.scratch);
         if (e.fet.hold > 0)
-            for (int ch = 0; ch < numChannels; ++ch)
-                e.fet.process (x[ch], n, ch, e.filters, values, e.scratch);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processTubeStage (x[ch], n, ch, e.filters, values, e.scratch);
+            e.fet.process (x, numChannels, n, e.filters, values, e.scratch);
+        processTubeStage (x, numChannels, n, e.filters, values, e.scratch);
 
         e.tape.process (x, numChannels, n, e.filters, values, tapeDrive, e.drift.drift);
 
-        for (int ch = 0; ch < numChannels; ++ch)
-            processPunchStage (x[ch], n, ch, e.filters, values, e.scratch);
+        processPunchStage (x, numChannels, n, e.filters, values, e.scratch);
         if (e.quorHold > 0)
             for (int ch = 0; ch < numChannels; ++ch)
                 processQuorStage (x[ch], n, values);
-        for (int ch = 0; ch < numChannels; ++ch)
-            processWarmthStage (x[ch], n, ch, e.filters, values, e.scratch);
+        processWarmthStage (x, numChannels, n, e.filters, values, e.scratch);
         processDepthStage (x, numChannels, n, e.filters, values, e.scratch);
 
         if (numChannels == 2)
             applyStereoBleed (x[0], x[1], n);
 
-        for (int ch = 0; ch < numChannels; ++ch)
-            processOutputStage (x[ch], n, ch, e.filters, values);
+        processOutputStage (x, numChannels, n, e.filters, values);
 
         if (autoGainRuns)
             e.autoGain.process (x, dry, numChannels, n, values, autoGainOn);
 
-        for (int ch = 0; ch < numChannels; ++ch)
+        if (limiterRuns)
         {
-            if (limiterRuns)
-                e.limiter.process (x[ch], n, ch, e.filters, e.scratch.a.data());
-            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values, wetWasNonFinite));
+            float* work[] = { e.scratch.a.data(), e.scratch.b.data() };
+            e.limiter.process (x, numChannels, n, e.filters, work);
         }
+        for (int ch = 0; ch < numChannels; ++ch)
+            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values, wetWasNonFinite));
     }
     e.autoGain.countDownHolds (numSamples);
 

@@ -104,7 +104,9 @@ struct LimiterRun
     std::vector<float> run (std::vector<float> x)
     {
         std::vector<float> work (x.size());
-        limiter.process (x.data(), (int) x.size(), 0, f.filters, work.data());
+        float* channel[] = { x.data() };
+        float* highPassed[] = { work.data() };
+        limiter.process (channel, 1, (int) x.size(), f.filters, highPassed);
         return x;
     }
     StageFixture f;

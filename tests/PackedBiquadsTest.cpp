@@ -20,12 +20,21 @@ IirCoefficients::Ptr designFor (int i)
         default: return IirCoefficients::makePeakFilter (fs, hz, 1.4f, 1.6f);
     }
 }
-} // namespace
 
-// Every lane count, both vector widths, a design change part way with the state
-// kept, lanes that share one input, and lanes that filter in place: the lanes
-// give exactly the framework filter's samples.
-TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
+/** Runs a check with the AVX2 code (where the processor has it), then with
+    the SSE2 code. */
+void onBothPaths (void (*check)())
+{
+    for (const bool avx2 : { true, false })
+    {
+        SCOPED_TRACE (avx2 ? "AVX2 where available" : "SSE2");
+        enablePackedAvx2 (avx2);
+        check();
+    }
+    enablePackedAvx2 (true);
+}
+
+void checkLanes()
 {
     const juce::ScopedNoDenormals noDenormals; // as on the audio thread
     constexpr int length = 700;
@@ -76,48 +85,80 @@ TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
     }
 }
 
-// Every cascade length, in place and into another buffer, over runs as short
-// as one sample (shorter than the cascade) and long ones, with a design change
-// part way: the cascade gives exactly the framework filters' samples in turn.
-TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
+void checkChains()
 {
     const juce::ScopedNoDenormals noDenormals;
-    const int runs[] = { 1, 2, 3, 16, 5, 1, 40, 4, 16, 7 };
+    const int runs[] = { 1, 2, 3, 16, 5, 1, 40, 4, 16, 7, 64 };
     juce::Random random (9);
-    for (int numStages = 1; numStages <= 4; ++numStages)
-        for (const bool inPlace : { true, false })
-        {
-            std::vector<IirFilter> designs ((size_t) numStages), references ((size_t) numStages);
-            for (int i = 0; i < numStages; ++i)
+    for (int numChains = 1; numChains <= 2; ++numChains)
+        for (int numStages = 1; numStages <= 4; ++numStages)
+            for (const bool inPlace : { true, false })
             {
-                designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (3 * i + numStages);
-                references[(size_t) i].reset();
-            }
-            const IirFilter* stages[4];
-            for (int i = 0; i < numStages; ++i)
-                stages[i] = &designs[(size_t) i];
-
-            BiquadLanes lanes;
-            int runIndex = 0;
-            for (const int length : runs)
-            {
-                if (runIndex++ == 5) // a new design is adopted between two runs
-                    for (int i = 0; i < numStages; ++i)
-                        designs[(size_t) i].coefficients = references[(size_t) i].coefficients = designFor (3 * i + 7);
-                std::vector<float> input ((size_t) length), output ((size_t) length, 0.0f), expected ((size_t) length);
-                for (size_t n = 0; n < input.size(); ++n)
+                std::vector<IirFilter> designs ((size_t) (2 * numStages)), references ((size_t) (2 * numStages));
+                auto design = [&] (int chain, int stage, int offset)
                 {
-                    input[n] = random.nextFloat() * 2.0f - 1.0f;
-                    float y = input[n];
-                    for (auto& reference : references)
-                        y = reference.processSample (y);
-                    expected[n] = y;
+                    const auto i = (size_t) (chain * numStages + stage);
+                    designs[i].coefficients = references[i].coefficients = designFor (3 * stage + 5 * chain + offset);
+                };
+                BiquadLanes lanes[2];
+                BiquadChain chains[2] {};
+                for (int c = 0; c < numChains; ++c)
+                {
+                    chains[c].lanes = &lanes[c];
+                    for (int i = 0; i < numStages; ++i)
+                    {
+                        design (c, i, numStages);
+                        references[(size_t) (c * numStages + i)].reset();
+                        chains[c].stages[(size_t) i] = &designs[(size_t) (c * numStages + i)];
+                    }
                 }
-                if (inPlace)
-                    output = input;
-                runBiquadChain (lanes, stages, numStages, inPlace ? output.data() : input.data(), output.data(), length);
-                ASSERT_EQ (std::memcmp (output.data(), expected.data(), sizeof (float) * (size_t) length), 0)
-                    << numStages << " stages, run " << runIndex << (inPlace ? ", in place" : "");
+
+                int runIndex = 0;
+                for (const int length : runs)
+                {
+                    if (runIndex++ == 5) // a new design is adopted between two runs
+                        for (int c = 0; c < numChains; ++c)
+                            for (int i = 0; i < numStages; ++i)
+                                design (c, i, 7);
+                    std::vector<float> input[2], output[2], expected[2];
+                    for (int c = 0; c < numChains; ++c)
+                    {
+                        for (int n = 0; n < length; ++n)
+                        {
+                            input[c].push_back (random.nextFloat() * 2.0f - 1.0f);
+                            float y = input[c].back();
+                            for (int i = 0; i < numStages; ++i)
+                                y = references[(size_t) (c * numStages + i)].processSample (y);
+                            expected[c].push_back (y);
+                        }
+                        output[c] = inPlace ? input[c] : std::vector<float> ((size_t) length, 0.0f);
+                        chains[c].in = inPlace ? output[c].data() : input[c].data();
+                        chains[c].out = output[c].data();
+                    }
+                    runBiquadChains (chains, numChains, numStages, length);
+                    for (int c = 0; c < numChains; ++c)
+                        ASSERT_EQ (std::memcmp (output[c].data(), expected[c].data(), sizeof (float) * (size_t) length), 0)
+                            << numChains << " chains, chain " << c << ", " << numStages << " stages, run " << runIndex
+                            << (inPlace ? ", in place" : "");
+                }
             }
-        }
+}
+} // namespace
+
+// Every lane count, on the AVX2 and the SSE2 code, a design change part way
+// with the state kept, lanes that share one input, and lanes that filter in
+// place: the lanes give exactly the framework filter's samples.
+TEST (PackedBiquads, LanesEqualTheFrameworkFilterBitForBit)
+{
+    onBothPaths (checkLanes);
+}
+
+// One and two channels' cascades of every length, on both codes, in place and
+// into another buffer, over runs as short as one sample (shorter than the
+// cascade) and long ones, with a design change part way: each cascade gives
+// exactly its framework filters' samples in turn, whatever the other channel
+// does.
+TEST (PackedBiquads, ChainEqualsTheFrameworkFiltersInTurnBitForBit)
+{
+    onBothPaths (checkChains);
 }

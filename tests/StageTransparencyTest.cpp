@@ -114,7 +114,8 @@ TEST (StageTransparency, FetStepGainStaysExactlyOneBelowThreshold)
     StageFixture::setAll (f.vectors.quorFlag, 0.0f);
     auto x = StageFixture::sine (0.009f, 1000.0);
     const auto in = x;
-    fet.process (x.data(), StageFixture::blockSize, 0, f.filters, f.values(), f.scratch);
+    float* channel[] = { x.data() };
+    fet.process (channel, 1, StageFixture::blockSize, f.filters, f.values(), f.scratch);
     const float makeup = 1.2589254f * dbToGain (-5.0f);
     for (size_t n = 0; n < x.size(); ++n)
         ASSERT_FLOAT_EQ (x[n], makeup * std::tanh (10.0f * in[n] * 1.1f) / 1.1f) << n;

@@ -57,17 +57,13 @@ void AutoGain::prepare (int maxBlockSize, double fs, const RawParameterValues& r
 
 void AutoGain::resetState() noexcept
 {
-    inMS = outMS = 0.0f;
-    gateOpen = false;
-    enable = 0.0f;
-    matchingGain = matchingTarget = 1.0f;
-    dryPeakEnv = wetPeakEnv = 0.0f;
-    guard = 1.0f;
+    followers = {};
 }
 
 bool AutoGain::hasFiniteState() const noexcept
 {
-    for (float x : { inMS, outMS, dryPeakEnv, wetPeakEnv, matchingGain, matchingTarget, guard, enable })
+    const auto& f = followers;
+    for (float x : { f.inMS, f.outMS, f.dryPeakEnv, f.wetPeakEnv, f.matchingGain, f.matchingTarget, f.guard, f.enable })
         if (! std::isfinite (x))
             return false;
     return true;
@@ -97,63 +93,65 @@ void AutoGain::updateSignature (const RawParameterValues& raw) noexcept
     }
 }
 
-float AutoGain::computeSampleGain (float a, float b, bool autoGainOn) noexcept
+inline float AutoGain::computeSampleGain (Followers& f, float a, float b, bool autoGainOn) const noexcept
 {
     const float a2 = a * a;
     const float b2 = b * b;
-    inMS = a2 + (inMS - a2) * (a2 > inMS ? msRise : msFall);
-    outMS = b2 + (outMS - b2) * (b2 > outMS ? msRise : msFall);
+    f.inMS = a2 + (f.inMS - a2) * (a2 > f.inMS ? msRise : msFall);
+    f.outMS = b2 + (f.outMS - b2) * (b2 > f.outMS ? msRise : msFall);
 
-    const float ri = std::sqrt (std::max (inMS, 0.0f));
-    const float ro = std::sqrt (std::max (outMS, 0.0f));
-    if (gateOpen)
-        gateOpen = ! (ri < gateOffLevel || ro < gateOffLevel);
+    const float ri = std::sqrt (std::max (f.inMS, 0.0f));
+    const float ro = std::sqrt (std::max (f.outMS, 0.0f));
+    if (f.gateOpen)
+        f.gateOpen = ! (ri < gateOffLevel || ro < gateOffLevel);
     else
-        gateOpen = ri > gateOnLevel && ro > gateOnLevel;
+        f.gateOpen = ri > gateOnLevel && ro > gateOnLevel;
 
-    const bool enabled = autoGainOn && gateOpen;
-    enable += ((enabled ? 1.0f : 0.0f) - enable) * enableStep;
+    const bool enabled = autoGainOn && f.gateOpen;
+    f.enable += ((enabled ? 1.0f : 0.0f) - f.enable) * enableStep;
 
-    const float m = (inMS > 1.0e-12f && outMS > 1.0e-12f) ? std::sqrt ((inMS + 1.0e-12f) / (outMS + 1.0e-12f)) : 1.0f;
-    matchingTarget = juce::jlimit (lo, hi, 1.0f + (juce::jlimit (lo, hi, m) - 1.0f) * enable);
+    const float m = (f.inMS > 1.0e-12f && f.outMS > 1.0e-12f) ? std::sqrt ((f.inMS + 1.0e-12f) / (f.outMS + 1.0e-12f)) : 1.0f;
+    f.matchingTarget = juce::jlimit (lo, hi, 1.0f + (juce::jlimit (lo, hi, m) - 1.0f) * f.enable);
 
-    dryPeakEnv = a + (dryPeakEnv - a) * (a > dryPeakEnv ? peakRise : peakFall);
-    wetPeakEnv = b + (wetPeakEnv - b) * (b > wetPeakEnv ? peakRise : peakFall);
+    f.dryPeakEnv = a + (f.dryPeakEnv - a) * (a > f.dryPeakEnv ? peakRise : peakFall);
+    f.wetPeakEnv = b + (f.wetPeakEnv - b) * (b > f.wetPeakEnv ? peakRise : peakFall);
 
-    const float glide = holdA > 0 ? glideFast : (matchingGain <= matchingTarget ? glideUp : glideDown);
-    matchingGain += (matchingTarget - matchingGain) * glide;
+    const float glide = holdA > 0 ? glideFast : (f.matchingGain <= f.matchingTarget ? glideUp : glideDown);
+    f.matchingGain += (f.matchingTarget - f.matchingGain) * glide;
 
     float guardTarget = 1.0f;
-    if (enabled && matchingGain > 1.0f)
+    if (enabled && f.matchingGain > 1.0f)
     {
-        const float g = matchingGain * wetPeakEnv + 1.0e-12f;
-        const float h = plus3 * dryPeakEnv + 1.0e-12f;
+        const float g = f.matchingGain * f.wetPeakEnv + 1.0e-12f;
+        const float h = plus3 * f.dryPeakEnv + 1.0e-12f;
         if (g > h)
         {
-            const float d1 = matchingGain <= 1.0e-6f ? 1.0f : juce::jlimit (0.0f, 1.0f, lo / matchingGain);
+            const float d1 = f.matchingGain <= 1.0e-6f ? 1.0f : juce::jlimit (0.0f, 1.0f, lo / f.matchingGain);
             guardTarget = d1 > h / g ? d1 : std::min (1.0f, h / g);
         }
     }
-    guard += (guardTarget - guard) * (guard > guardTarget ? guardDown : guardUp);
+    f.guard += (guardTarget - f.guard) * (f.guard > guardTarget ? guardDown : guardUp);
 
-    return juce::jlimit (lo, hi, guard * matchingGain * (autoGainOn ? onLift : 1.0f));
+    return juce::jlimit (lo, hi, f.guard * f.matchingGain * (autoGainOn ? onLift : 1.0f));
 }
 
 bool AutoGain::isActive (bool autoGainOn) const noexcept
 {
-    return autoGainOn || std::abs (matchingGain - 1.0f) > 1.0e-5f || std::abs (guard - 1.0f) > 1.0e-5f;
+    return autoGainOn || std::abs (followers.matchingGain - 1.0f) > 1.0e-5f || std::abs (followers.guard - 1.0f) > 1.0e-5f;
 }
 
 void AutoGain::process (float* const* wet, const float* const* dry, int numChannels, int numSamples,
                         const SampleValues& v, bool autoGainOn) noexcept
 {
     const int second = numChannels >= 2 ? 1 : 0;
+    auto f = followers;
     for (int n = 0; n < numSamples; ++n)
     {
         const float a = std::max (std::abs (dry[0][n]), std::abs (dry[second][n]));
         const float b = std::max (std::abs (wet[0][n]), std::abs (wet[second][n])) / std::max (v.outputGain[n], 1.0e-6f);
-        gains[(size_t) n] = computeSampleGain (a, b, autoGainOn);
+        gains[(size_t) n] = computeSampleGain (f, a, b, autoGainOn);
     }
+    followers = f;
 
     for (int ch = 0; ch < numChannels; ++ch)
         juce::FloatVectorOperations::multiply (wet[ch], gains.data(), numSamples);

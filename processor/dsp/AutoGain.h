@@ -41,8 +41,8 @@ public:
     /** Counts both holds down by the sub-block length. */
     void countDownHolds (int numSamples) noexcept;
 
-    float getMatchingGain() const noexcept { return matchingGain; }
-    float getGuard() const noexcept { return guard; }
+    float getMatchingGain() const noexcept { return followers.matchingGain; }
+    float getGuard() const noexcept { return followers.guard; }
     int getHoldA() const noexcept { return holdA; }
     int getHoldB() const noexcept { return holdB; }
 
@@ -50,15 +50,23 @@ public:
     static constexpr float onLift = 1.0592537f;
 
 private:
-    float computeSampleGain (float dryPeak, float wetPeak, bool autoGainOn) noexcept;
+    /** The state that changes from sample to sample; the sample loop keeps a
+        copy in locals, so its stores to the gains cannot force the state
+        through memory. */
+    struct Followers
+    {
+        float inMS = 0.0f, outMS = 0.0f;
+        bool gateOpen = false;
+        float enable = 0.0f;
+        float matchingGain = 1.0f, matchingTarget = 1.0f;
+        float dryPeakEnv = 0.0f, wetPeakEnv = 0.0f;
+        float guard = 1.0f;
+    };
+
+    float computeSampleGain (Followers& f, float dryPeak, float wetPeak, bool autoGainOn) const noexcept;
 
     double sampleRate = 44100.0;
-    float inMS = 0.0f, outMS = 0.0f;
-    bool gateOpen = false;
-    float enable = 0.0f;
-    float matchingGain = 1.0f, matchingTarget = 1.0f;
-    float dryPeakEnv = 0.0f, wetPeakEnv = 0.0f;
-    float guard = 1.0f;
+    Followers followers;
     int holdA = 0, holdB = 0;
     double signature = 0.0;
     float previousInputGain = 0.0f;

@@ -2,8 +2,8 @@
 
 #include "../GainTable.h"
 #include "FilterBlock.h"
-#include "PackedBiquads.h"
 #include "TransferCurves.h"
+#include "VectorClones.h"
 
 namespace
 {
@@ -21,15 +21,22 @@ float warmthShare (const SampleValues& v, int n) noexcept
 }
 } // namespace
 
-void processInputStage (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES
+void processInputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
 {
-    for (int n = 0; n < numSamples; ++n)
-        x[n] = x[n] * v.inputGain[n] * v.driveInGain[n];
-    const auto c = (size_t) ch;
-    const IirFilter* stages[] = { &filters.inputHighPass[c], &filters.inputLowPass[c] };
-    runBiquadChain (filters.inputChainLanes[c], stages, 2, x, x, numSamples);
+    BiquadChain chains[2] {};
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        float* y = x[ch];
+        for (int n = 0; n < numSamples; ++n)
+            y[n] = y[n] * v.inputGain[n] * v.driveInGain[n];
+        const auto c = (size_t) ch;
+        chains[ch] = { &f.inputChainLanes[c], { &f.inputHighPass[c], &f.inputLowPass[c] }, y, y };
+    }
+    runBiquadChains (chains, numChannels, 2, numSamples);
 }
 
+QUOR_VECTOR_CLONES
 void processTiltAndClarity (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                             Scratch& s) noexcept
 {
@@ -80,33 +87,48 @@ void processTiltAndClarity (float* const* x, int numChannels, int numSamples, Fi
     }
 }
 
-void processTubeStage (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v, Scratch& s) noexcept
+QUOR_VECTOR_CLONES
+void processTubeStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+                       Scratch& s) noexcept
 {
-    float* mid = s.a.data();
-    filterBlock (f.tubeMid[(size_t) ch], x, mid, numSamples);
-    for (int n = 0; n < numSamples; ++n)
+    float* mids[] = { s.a.data(), s.b.data() };
+    filterChannels (f.tubeMidLanes, f.tubeMid, x, mids, numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float m = v.tubeAmount[n];
-        const float k = mixAmountCurve (m);
-        x[n] = v.tubeTrim[n] * shapeTube (mid[n], k) * k + (1.0f - k) * x[n];
+        float* y = x[ch];
+        const float* mid = mids[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float m = v.tubeAmount[n];
+            const float k = mixAmountCurve (m);
+            y[n] = v.tubeTrim[n] * shapeTube (mid[n], k) * k + (1.0f - k) * y[n];
+        }
     }
 }
 
-void processPunchStage (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v, Scratch& s) noexcept
+QUOR_VECTOR_CLONES
+void processPunchStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+                        Scratch& s) noexcept
 {
-    float* presence = s.a.data();
-    filterBlock (f.punchPresence[(size_t) ch], x, presence, numSamples);
-    for (int n = 0; n < numSamples; ++n)
+    float* presences[] = { s.a.data(), s.b.data() };
+    filterChannels (f.punchPresenceLanes, f.punchPresence, x, presences, numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        // Both sides are computed and one is picked, which keeps the loop branch-free.
-        const float m = v.punchAmount[n];
-        const float k = mixAmountCurve (m);
-        const float p = presence[n];
-        const float punched = shapePunch ((3.0f * k + 1.0f) * p) * v.punchTrim[n] * k + (1.0f - k) * p;
-        x[n] = m > flavourThreshold ? punched : x[n];
+        float* y = x[ch];
+        const float* presence = presences[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            // Both sides are computed and one is picked, which keeps the loop branch-free.
+            const float m = v.punchAmount[n];
+            const float k = mixAmountCurve (m);
+            const float p = presence[n];
+            const float punched = shapePunch ((3.0f * k + 1.0f) * p) * v.punchTrim[n] * k + (1.0f - k) * p;
+            y[n] = m > flavourThreshold ? punched : y[n];
+        }
     }
 }
 
+QUOR_VECTOR_CLONES
 void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
 {
     for (int n = 0; n < numSamples; ++n)
@@ -117,30 +139,43 @@ void processQuorStage (float* x, int numSamples, const SampleValues& v) noexcept
     }
 }
 
-void processWarmthStage (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v, Scratch& s) noexcept
+QUOR_VECTOR_CLONES
+void processWarmthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
+                         Scratch& s) noexcept
 {
-    float* __restrict air = s.a.data();
-    float* __restrict shaped = s.b.data();
-    float* __restrict out = x;
-    filterBlock (f.warmthAirCut[(size_t) ch], out, air, numSamples);
-    for (int n = 0; n < numSamples; ++n)
+    float* airs[] = { s.a.data(), s.b.data() };
+    float* shapes[] = { s.c.data(), s.d.data() };
+    filterChannels (f.warmthAirCutLanes, f.warmthAirCut, x, airs, numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float k = warmthShare (v, n);
-        const float e = air[n];
-        const float untouched = out[n];
-        const float warmed = v.warmthTrim[n] * shapeWarmth ((6.0f * k + 1.0f) * e) * k + (1.0f - k) * e;
-        shaped[n] = k > flavourThreshold ? warmed : untouched; // the low bump keeps running on the untouched signal
+        const float* __restrict air = airs[ch];
+        const float* __restrict untouchedIn = x[ch];
+        float* __restrict shaped = shapes[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float k = warmthShare (v, n);
+            const float e = air[n];
+            const float untouched = untouchedIn[n];
+            const float warmed = v.warmthTrim[n] * shapeWarmth ((6.0f * k + 1.0f) * e) * k + (1.0f - k) * e;
+            shaped[n] = k > flavourThreshold ? warmed : untouched; // the low bump keeps running on the untouched signal
+        }
     }
-    filterInPlace (f.warmthLowBump[(size_t) ch], shaped, numSamples);
-    for (int n = 0; n < numSamples; ++n)
+    filterChannels (f.warmthLowBumpLanes, f.warmthLowBump, shapes, shapes, numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float k = warmthShare (v, n);
-        const float untouched = out[n];
-        const float warmed = shaped[n];
-        out[n] = k > flavourThreshold ? warmed : untouched;
+        float* __restrict out = x[ch];
+        const float* __restrict shaped = shapes[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float k = warmthShare (v, n);
+            const float untouched = out[n];
+            const float warmed = shaped[n];
+            out[n] = k > flavourThreshold ? warmed : untouched;
+        }
     }
 }
 
+QUOR_VECTOR_CLONES
 void processDepthStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v,
                         Scratch& s) noexcept
 {
@@ -170,15 +205,23 @@ void processDepthStage (float* const* x, int numChannels, int numSamples, Filter
     }
 }
 
-void processOutputStage (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v) noexcept
+QUOR_VECTOR_CLONES
+void processOutputStage (float* const* x, int numChannels, int numSamples, FilterBank& f, const SampleValues& v) noexcept
 {
-    const auto c = (size_t) ch;
-    for (int n = 0; n < numSamples; ++n)
-        x[n] = v.driveOutGain[n] * x[n] * v.outputGain[n];
-    const IirFilter* stages[] = { &f.outputHighPass[c], &f.outputLowPass[c], &f.antiAliasLowPass[c], &f.dcBlocker[c] };
-    runBiquadChain (f.outputChainLanes[c], stages, 4, x, x, numSamples);
+    BiquadChain chains[2] {};
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        float* y = x[ch];
+        for (int n = 0; n < numSamples; ++n)
+            y[n] = v.driveOutGain[n] * y[n] * v.outputGain[n];
+        const auto c = (size_t) ch;
+        chains[ch] = { &f.outputChainLanes[c], { &f.outputHighPass[c], &f.outputLowPass[c], &f.antiAliasLowPass[c], &f.dcBlocker[c] },
+                       y, y };
+    }
+    runBiquadChains (chains, numChannels, 4, numSamples);
 }
 
+QUOR_VECTOR_CLONES
 void applyStereoBleed (float* left, float* right, int numSamples) noexcept
 {
     for (int n = 0; n < numSamples; ++n)

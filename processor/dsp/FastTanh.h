@@ -26,7 +26,10 @@ inline float fastTanh (float x) noexcept
     const float a = ax < 9.0f ? ax : 9.0f; // also catches NaN
     const float y = a * 2.8853900817779268f; // 2|x| log2(e), 0 to 26
     const auto k = (int32_t) y;
-    const float f = y - (float) k;
+    // k is 0 to 25, so the mask changes nothing; it keeps the compiler from
+    // turning the conversion pair into a rounding, after which it could not
+    // vectorise the loops around this function for AVX2.
+    const float f = y - (float) (k & 0xff);
     float e = 0.00021865784786598053f;
     e = e * f + 0.001239133183441148f;
     e = e * f + 0.0096841863103423696f;

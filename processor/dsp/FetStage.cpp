@@ -1,9 +1,11 @@
 #include "FetStage.h"
 
 #include "../GainTable.h"
+#include "ChannelCount.h"
 #include "FastTanh.h"
 #include "FilterBlock.h"
 #include "TimeConstants.h"
+#include "VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +26,20 @@ void FetStage::resetState() noexcept
     std::fill (channels.begin(), channels.end(), ChannelState {});
 }
 
-float FetStage::nextStepGain (ChannelState& st) const noexcept
+float FetStage::stepTarget (float level) noexcept
+{
+    float levelDb = 20.0f * std::log10 (level + 1.0e-12f);
+    if (! (levelDb >= -100.0f))
+        levelDb = -100.0f;
+    return levelDb > -20.0f ? dbToGain (std::min (0.0f, (levelDb + 20.0f) * 0.25f - 20.0f - levelDb)) : 1.0f;
+}
+
+inline float FetStage::nextStepGain (ChannelState& st) noexcept
 {
     if (st.stepCounter == 0)
     {
-        float levelDb = 20.0f * std::log10 (st.level + 1.0e-12f);
-        if (! (levelDb >= -100.0f))
-            levelDb = -100.0f;
-        const float target = levelDb > -20.0f ? dbToGain (std::min (0.0f, (levelDb + 20.0f) * 0.25f - 20.0f - levelDb)) : 1.0f;
         st.previousStep = st.targetStep;
-        st.targetStep = target;
+        st.targetStep = stepTarget (st.level);
         st.stepCounter = 7;
         return st.previousStep;
     }
@@ -42,40 +48,66 @@ float FetStage::nextStepGain (ChannelState& st) const noexcept
     return step;
 }
 
-void FetStage::process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept
+void FetStage::compress (const float* const* y, float* const* gains, int numChannels, int numSamples,
+                         const SampleValues& v) noexcept
 {
-    auto& st = channels[(size_t) ch];
-    float* shaped = scratch.a.data();
-    float* highPassed = scratch.b.data();
+    withChannelCount (numChannels, [&] (auto count)
+    {
+        constexpr int numInLoop = decltype (count)::value;
+        ChannelState st[numInLoop];
+        std::copy_n (channels.begin(), numInLoop, st);
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float clean = v.cleanFlag[n];
+            const float fall = (1.0f - clean) * release + clean * cleanRelease;
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                const float detector = std::abs (10.0f * y[ch][n]);
+                st[ch].level = detector + (st[ch].level - detector) * (st[ch].level < detector ? attack : fall);
+                st[ch].gain += (nextStepGain (st[ch]) - st[ch].gain) * gainStep;
+                gains[ch][n] = st[ch].gain;
+            }
+        }
+        std::copy_n (st, numInLoop, channels.begin());
+    });
+}
+
+QUOR_VECTOR_CLONES
+void FetStage::process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+                        Scratch& scratch) noexcept
+{
+    float* shapes[] = { scratch.a.data(), scratch.b.data() };
+    float* highPasses[] = { scratch.c.data(), scratch.d.data() };
 
     // The compressor is a recurrence and runs sample by sample; the shaping
     // after it has no state and runs as a separate, vectorisable loop.
-    float* gain = highPassed;
-    for (int n = 0; n < numSamples; ++n)
+    compress (y, highPasses, numChannels, numSamples, v);
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float detector = std::abs (10.0f * y[n]);
-        const float clean = v.cleanFlag[n];
-        const float fall = (1.0f - clean) * release + clean * cleanRelease;
-        st.level = detector + (st.level - detector) * (st.level < detector ? attack : fall);
-
-        st.gain += (nextStepGain (st) - st.gain) * gainStep;
-        gain[n] = st.gain;
-    }
-
-    for (int n = 0; n < numSamples; ++n)
-    {
-        const float q = v.quorterFlag[n];
-        const float drive = 1.1f * (1.0f + q);
-        shaped[n] = fastTanh ((10.0f * y[n] * gain[n] + 0.003f * q) * drive) / drive;
+        const float* x = y[ch];
+        const float* gain = highPasses[ch];
+        float* shaped = shapes[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float q = v.quorterFlag[n];
+            const float drive = 1.1f * (1.0f + q);
+            shaped[n] = fastTanh ((10.0f * x[n] * gain[n] + 0.003f * q) * drive) / drive;
+        }
     }
 
     // The 15 Hz high-pass only counts in QUORTER, but runs on every sample the stage runs.
-    filterBlock (filters.fetHighPass[(size_t) ch], shaped, highPassed, numSamples);
+    filterChannels (filters.fetHighPassLanes, filters.fetHighPass, shapes, highPasses, numChannels, numSamples);
 
-    for (int n = 0; n < numSamples; ++n)
+    for (int ch = 0; ch < numChannels; ++ch)
     {
-        const float m = v.fetAmount[n];
-        const float w = shaped[n] + v.quorterFlag[n] * (highPassed[n] - shaped[n]);
-        y[n] = 1.2589254f * w * v.fetTrim[n] * m + (1.0f - m) * y[n];
+        float* x = y[ch];
+        const float* shaped = shapes[ch];
+        const float* highPassed = highPasses[ch];
+        for (int n = 0; n < numSamples; ++n)
+        {
+            const float m = v.fetAmount[n];
+            const float w = shaped[n] + v.quorterFlag[n] * (highPassed[n] - shaped[n]);
+            x[n] = 1.2589254f * w * v.fetTrim[n] * m + (1.0f - m) * x[n];
+        }
     }
 }

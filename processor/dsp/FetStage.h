@@ -17,7 +17,9 @@ public:
     /** Clears the compressor's per-channel state; the hold is kept. */
     void resetState() noexcept;
 
-    void process (float* y, int numSamples, int ch, FilterBank& filters, const SampleValues& v, Scratch& scratch) noexcept;
+    /** Runs the stage in place over a run of samples of every channel (one or two). */
+    void process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
+                  Scratch& scratch) noexcept;
 
     int hold = 0;
 
@@ -31,7 +33,13 @@ private:
         int stepCounter = 0;
     };
 
-    float nextStepGain (ChannelState& st) const noexcept;
+    /** The gain of the next sample's step; every eighth sample a new step
+        starts, towards the target for the level. The target is worked out of
+        line and from values, so the loop keeps the state in registers. */
+    static float nextStepGain (ChannelState& st) noexcept;
+    static float stepTarget (float level) noexcept;
+    void compress (const float* const* y, float* const* gains, int numChannels, int numSamples,
+                   const SampleValues& v) noexcept;
 
     std::vector<ChannelState> channels;
     float attack = 0.0f, release = 0.0f, cleanRelease = 0.0f, gainStep = 0.0f;

@@ -49,7 +49,10 @@ void FilterBank::resetStates() noexcept
         for (auto& f : *array)
             f.reset();
     tapeDetectorHighPass.reset();
-    for (auto* lanes : { &tiltLanes, &tiltSecondLanes, &depthLanes })
+    for (auto* lanes : { &tiltLanes, &tiltSecondLanes, &depthLanes, &tubeMidLanes, &punchPresenceLanes,
+                         &warmthAirCutLanes, &warmthLowBumpLanes, &fetHighPassLanes, &limiterDetectorLanes,
+                         &tapeDetectorLanes, &tapeEmphasisLanes, &tapeBandSplitLanes, &tapeHeadBumpLanes,
+                         &tapeLowBumpLanes })
         lanes->reset();
     for (auto* perChannel : { &inputChainLanes, &outputChainLanes, &tapeTailLanes })
         for (auto& lanes : *perChannel)

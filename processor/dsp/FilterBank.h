@@ -30,11 +30,14 @@ struct FilterBank
     /** The tape detector sees the channel mix, so it is a single filter. */
     IirFilter tapeDetectorHighPass;
 
-    // The states of the filters that run side by side in vector lanes; their
+    // The states of the filters, which run side by side in vector lanes; the
     // filter objects above only hold the designs. Tilt and clarity: the four
     // filters on the input of each channel, then the two shelves after them.
-    // Depth: boost and cut of each channel.
+    // Depth: boost and cut of each channel. The rest: one lane per channel.
     BiquadLanes tiltLanes, tiltSecondLanes, depthLanes;
+    BiquadLanes tubeMidLanes, punchPresenceLanes, warmthAirCutLanes, warmthLowBumpLanes, fetHighPassLanes,
+        limiterDetectorLanes, tapeDetectorLanes, tapeEmphasisLanes, tapeBandSplitLanes, tapeHeadBumpLanes,
+        tapeLowBumpLanes;
 
     // The cascades, one lane per stage, per channel: the input high- and
     // low-pass; the output high-pass, low-pass, anti-alias and DC blocker; the

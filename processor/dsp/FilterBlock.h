@@ -1,21 +1,15 @@
 #pragma once
 
-#include "FilterBank.h"
+#include "PackedBiquads.h"
 
-/** Runs one filter over a run of samples, in place or from src into dst. The
-    result equals calling processSample on each sample in turn. */
-inline void filterBlock (IirFilter& filter, const float* src, float* dst, int numSamples) noexcept
+/** Runs each channel's filter of an array over that channel's run of samples
+    (in place when out is in), the channels side by side in the lanes of
+    lanes. The result equals calling processSample on each sample in turn. */
+inline void filterChannels (BiquadLanes& lanes, const FilterArray& filters, const float* const* in, float* const* out,
+                            int numChannels, int numSamples) noexcept
 {
-    const float* in[] = { src };
-    float* out[] = { dst };
-    juce::dsp::AudioBlock<const float> inBlock (in, 1, (size_t) numSamples);
-    juce::dsp::AudioBlock<float> outBlock (out, 1, (size_t) numSamples);
-    filter.process (juce::dsp::ProcessContextNonReplacing<float> (inBlock, outBlock));
-}
-
-inline void filterInPlace (IirFilter& filter, float* data, int numSamples) noexcept
-{
-    float* channels[] = { data };
-    juce::dsp::AudioBlock<float> block (channels, 1, (size_t) numSamples);
-    filter.process (juce::dsp::ProcessContextReplacing<float> (block));
+    if (numChannels < 1)
+        return;
+    const IirFilter* perChannel[] = { &filters[0], numChannels > 1 ? &filters[1] : nullptr };
+    runBiquadLanes (lanes, perChannel, in, out, numChannels, numSamples);
 }

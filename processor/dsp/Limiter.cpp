@@ -1,6 +1,7 @@
 #include "Limiter.h"
 
 #include "../ParameterIds.h"
+#include "ChannelCount.h"
 #include "FilterBlock.h"
 #include "TimeConstants.h"
 
@@ -31,19 +32,28 @@ void Limiter::installSettings (int clipMode, FilterBank& filters) noexcept
     FilterBank::install (filters.limiterDetectorHighPass, aggro ? aggroDetector : safeDetector);
 }
 
-void Limiter::process (float* x, int numSamples, int ch, FilterBank& filters, float* highPassed) noexcept
+void Limiter::process (float* const* x, int numChannels, int numSamples, FilterBank& filters,
+                       float* const* highPassed) noexcept
 {
-    auto& st = channels[(size_t) ch];
-    filterBlock (filters.limiterDetectorHighPass[(size_t) ch], x, highPassed, numSamples);
+    filterChannels (filters.limiterDetectorLanes, filters.limiterDetectorHighPass, x, highPassed, numChannels, numSamples);
     const float w = highPassShare;
-    for (int n = 0; n < numSamples; ++n)
+    withChannelCount (numChannels, [&] (auto count)
     {
-        const float detector = w * std::abs (highPassed[n]) + (1.0f - w) * std::abs (x[n]);
-        st.envelope = detector + (st.envelope - detector) * (st.envelope < detector ? attack : release);
-        float gain = st.envelope > threshold ? threshold / st.envelope : 1.0f;
-        if (st.gain <= gain)
-            gain = (1.0f - recovery) * gain + recovery * st.gain;
-        x[n] = juce::jlimit (-ceiling, ceiling, x[n] * gain);
-        st.gain = gain;
-    }
+        constexpr int numInLoop = decltype (count)::value;
+        ChannelState st[numInLoop];
+        std::copy_n (channels.begin(), numInLoop, st);
+        for (int n = 0; n < numSamples; ++n)
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                float& y = x[ch][n];
+                const float detector = w * std::abs (highPassed[ch][n]) + (1.0f - w) * std::abs (y);
+                st[ch].envelope = detector + (st[ch].envelope - detector) * (st[ch].envelope < detector ? attack : release);
+                float gain = st[ch].envelope > threshold ? threshold / st[ch].envelope : 1.0f;
+                if (st[ch].gain <= gain)
+                    gain = (1.0f - recovery) * gain + recovery * st[ch].gain;
+                y = juce::jlimit (-ceiling, ceiling, y * gain);
+                st[ch].gain = gain;
+            }
+        std::copy_n (st, numInLoop, channels.begin());
+    });
 }

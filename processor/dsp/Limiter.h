@@ -22,9 +22,10 @@ public:
     /** Installs a mode's times and detector design (no allocation). */
     void installSettings (int clipMode, FilterBank& filters) noexcept;
 
-    /** Limits one channel's run of samples in place; highPassed is work space
-        of at least numSamples. */
-    void process (float* x, int numSamples, int ch, FilterBank& filters, float* highPassed) noexcept;
+    /** Limits a run of samples of every channel (one or two) in place;
+        highPassed is work space of at least numSamples per channel. */
+    void process (float* const* x, int numChannels, int numSamples, FilterBank& filters,
+                  float* const* highPassed) noexcept;
 
 private:
     struct ChannelState

@@ -1,9 +1,10 @@
 #include "TapeStage.h"
 
+#include "ChannelCount.h"
 #include "FilterBlock.h"
-#include "PackedBiquads.h"
 #include "TimeConstants.h"
 #include "TransferCurves.h"
+#include "VectorClones.h"
 
 #include <cmath>
 
@@ -22,8 +23,12 @@ float saturationDrive (float quorterFlag, float drive) noexcept
 
 void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount)
 {
-    for (auto* work : { &compressorGain, &pre, &emphasised, &saturated, &split, &mixed, &lossAmount, &lossCoefficient, &lowBumped })
-        work->assign ((size_t) maxBlockSize, 0.0f);
+    for (auto* buffer : { &compressorGain, &detected })
+        buffer->assign ((size_t) maxBlockSize, 0.0f);
+    for (auto& w : work)
+        for (auto* buffer : { &w.pre, &w.emphasised, &w.saturated, &w.split, &w.mixed, &w.lossAmount,
+                              &w.lossCoefficient, &w.lowBumped })
+            buffer->assign ((size_t) maxBlockSize, 0.0f);
     channelState.resize ((size_t) numChannels);
 
     for (int i = 0; i < hfTableSize; ++i)
@@ -75,67 +80,57 @@ float TapeStage::updateGate (float rawAmount, int numSamples) noexcept
 void TapeStage::runDetector (const float* const* channels, int numChannels, int numSamples, FilterBank& filters,
                              const SampleValues& v, float drive) noexcept
 {
-    float* detected = lowBumped.data(); // free until the channel chains run
+    float* mix = detected.data();
     for (int n = 0; n < numSamples; ++n)
-        detected[n] = numChannels >= 2 ? 0.5f * (channels[0][n] + channels[1][n]) : channels[0][n];
-    filterInPlace (filters.tapeDetectorHighPass, detected, numSamples);
+        mix[n] = numChannels >= 2 ? 0.5f * (channels[0][n] + channels[1][n]) : channels[0][n];
+    const IirFilter* highPass[] = { &filters.tapeDetectorHighPass };
+    runBiquadLanes (filters.tapeDetectorLanes, highPass, &mix, &mix, 1, numSamples);
 
+    // The recurrence runs on locals, so the library call inside the loop does
+    // not send the state through memory on every sample.
+    float follower = envelope, reduction = gainReductionDb;
     for (int n = 0; n < numSamples; ++n)
     {
-        const float h = std::abs (detected[n]);
+        const float h = std::abs (mix[n]);
 
-        const float w = juce::jlimit (0.0f, 1.0f, (gainReductionDb - 1.0f) / 5.0f);
-        const float coefficient = h > envelope ? attack : fastRelease + (slowRelease - fastRelease) * (3.0f - 2.0f * w) * w * w;
-        envelope = (1.0f - coefficient) * h + coefficient * envelope;
+        const float w = juce::jlimit (0.0f, 1.0f, (reduction - 1.0f) / 5.0f);
+        const float release = fastRelease + (slowRelease - fastRelease) * (3.0f - 2.0f * w) * w * w;
+        const float coefficient = h > follower ? attack : release;
+        follower = (1.0f - coefficient) * h + coefficient * follower;
 
-        float levelDb = envelope > 0.0f ? 20.0f * std::log10 (envelope) : -160.0f;
+        float levelDb = follower > 0.0f ? 20.0f * std::log10 (follower) : -160.0f;
         levelDb = std::max (levelDb, -160.0f);
         const float threshold = -12.0f - 28.0f * v.tapeAmount[n];
-        gainReductionDb = levelDb > threshold ? juce::jlimit (0.0f, 60.0f, 0.75f * (levelDb - threshold)) : 0.0f;
+        reduction = levelDb > threshold ? juce::jlimit (0.0f, 60.0f, 0.75f * (levelDb - threshold)) : 0.0f;
 
-        compressorGain[(size_t) n] = tapeCompressorGain (gainReductionDb, drive);
+        compressorGain[(size_t) n] = tapeCompressorGain (reduction, drive);
     }
+    envelope = follower;
+    gainReductionDb = reduction;
 }
 
-void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& filters,
-                         const SampleValues& v, float drive, float drift) noexcept
-{
-    if (numChannels < 1)
-        return;
+// Stateless per-sample work runs in loops of its own, which the compiler can
+// vectorise; the two recurrences (the loss envelope and its low-pass) run
+// sample by sample between them.
 
-    // The detector depends only on the input, so it runs first for the whole
-    // sub-block; each channel's chain then depends only on its own samples.
-    runDetector (channels, numChannels, numSamples, filters, v, drive);
-    for (int ch = 0; ch < numChannels; ++ch)
-        processChannel (channels[ch], numSamples, ch, filters, v, drive, drift);
-}
-
-void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f, const SampleValues& v,
-                                float drive, float drift) noexcept
+QUOR_VECTOR_CLONES
+void TapeStage::preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
 {
-    // Stateless per-sample work runs in loops of its own, which the compiler
-    // can vectorise; the two recurrences (the loss envelope and its low-pass)
-    // run sample by sample between them.
-    const auto c = (size_t) ch;
     const float cubic = 0.07f * drive;
-    float* __restrict preSat = pre.data();
-    float* __restrict emph = emphasised.data();
-    float* __restrict sat = saturated.data();
-    float* __restrict rich = split.data(); // the 700 Hz band split, then r
-    float* __restrict loss = lossAmount.data(); // the loss envelope, then t
-    float* __restrict lambda = lossCoefficient.data(); // the low-pass coefficient, then its output
-    float* __restrict y = mixed.data();
-    float* __restrict bumped = lowBumped.data();
-    auto& st = channelState[c];
-
+    float* __restrict preSat = w.pre.data();
     for (int n = 0; n < numSamples; ++n)
     {
         const float kx = compressorGain[(size_t) n] * x[n];
         const float character = 0.4f * v.quorFlag[n] + 0.7f * v.quorterFlag[n] + 0.23f * v.cleanFlag[n];
         preSat[n] = x[n] + character * v.tapeGate[n] * (kx - cubic * kx * kx * kx - x[n]);
     }
-    filterBlock (f.tapeEmphasis[c], preSat, emph, numSamples);
+}
 
+QUOR_VECTOR_CLONES
+void TapeStage::saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+{
+    const float* __restrict emph = w.emphasised.data();
+    float* __restrict sat = w.saturated.data();
     for (int n = 0; n < numSamples; ++n)
     {
         const float u = saturationDrive (v.quorterFlag[n], drive);
@@ -143,8 +138,13 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         const float softened = std::abs (e) > 0.25f ? e - 0.006f * e * e * e : e;
         sat[n] = shapeTapeAsymmetric ((4.0f * u + 1.0f) * softened + 0.0005f * drift);
     }
-    filterBlock (f.tapeBandSplit[c], sat, rich, numSamples);
+}
 
+QUOR_VECTOR_CLONES
+void TapeStage::soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept
+{
+    const float* __restrict sat = w.saturated.data();
+    float* __restrict rich = w.split.data(); // the 700 Hz band split, then r
     for (int n = 0; n < numSamples; ++n)
     {
         const float u = saturationDrive (v.quorterFlag[n], drive);
@@ -152,13 +152,42 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         const float a = juce::jlimit (0.0f, 0.15f, (1.0f + 0.002f * drift) * 0.1f * u);
         rich[n] = a * (h7 - 0.04f * h7 * h7 * h7) + (1.0f - a) * h7 + (sat[n] - h7);
     }
+}
 
-    for (int n = 0; n < numSamples; ++n)
+void TapeStage::followHighs (int numChannels, int numSamples) noexcept
+{
+    withChannelCount (numChannels, [&] (auto count)
     {
-        const float magnitude = std::abs (rich[n]);
-        st.hfEnvelope += (magnitude - st.hfEnvelope) * (st.hfEnvelope < magnitude ? hfRise : hfFall);
-        loss[n] = st.hfEnvelope;
-    }
+        constexpr int numInLoop = decltype (count)::value;
+        float follower[numInLoop];
+        const float* rich[numInLoop];
+        float* loss[numInLoop]; // the loss envelope, then t
+        for (int ch = 0; ch < numInLoop; ++ch)
+        {
+            follower[ch] = channelState[(size_t) ch].hfEnvelope;
+            rich[ch] = work[(size_t) ch].split.data();
+            loss[ch] = work[(size_t) ch].lossAmount.data();
+        }
+        for (int n = 0; n < numSamples; ++n)
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                const float magnitude = std::abs (rich[ch][n]);
+                follower[ch] += (magnitude - follower[ch]) * (follower[ch] < magnitude ? hfRise : hfFall);
+                loss[ch][n] = follower[ch];
+            }
+        for (int ch = 0; ch < numInLoop; ++ch)
+            channelState[(size_t) ch].hfEnvelope = follower[ch];
+    });
+}
+
+QUOR_VECTOR_CLONES
+void TapeStage::mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept
+{
+    const float* __restrict emph = w.emphasised.data();
+    const float* __restrict rich = w.split.data();
+    float* __restrict loss = w.lossAmount.data();
+    float* __restrict lambda = w.lossCoefficient.data(); // the low-pass coefficient
+    float* __restrict y = w.mixed.data();
 
     for (int n = 0; n < numSamples; ++n)
     {
@@ -176,24 +205,101 @@ void TapeStage::processChannel (float* x, int numSamples, int ch, FilterBank& f,
         const int idx = juce::jlimit (0, 255, (int) fIndex);
         lambda[n] = hfTable[(size_t) idx] + (hfTable[(size_t) idx + 1] - hfTable[(size_t) idx]) * (fIndex - (float) idx);
     }
+}
 
-    const IirFilter* tail[] = { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] };
-    runBiquadChain (f.tapeTailLanes[c], tail, 4, y, y, numSamples);
-    filterInPlace (f.tapeHeadBump[c], y, numSamples);
-    filterBlock (f.tapeLowBump[c], y, bumped, numSamples);
-
+QUOR_VECTOR_CLONES
+void TapeStage::bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+{
+    const float* __restrict y = w.mixed.data();
+    float* __restrict bumped = w.lowBumped.data();
     for (int n = 0; n < numSamples; ++n)
         bumped[n] = y[n] + (bumped[n] - y[n]) * v.tapeAmount[n];
+}
 
-    for (int n = 0; n < numSamples; ++n)
+void TapeStage::loseHighs (int numChannels, int numSamples) noexcept
+{
+    withChannelCount (numChannels, [&] (auto count)
     {
-        st.lowPass += (bumped[n] - st.lowPass) * lambda[n];
-        lambda[n] = st.lowPass;
-    }
+        constexpr int numInLoop = decltype (count)::value;
+        float lowPass[numInLoop];
+        const float* bumped[numInLoop];
+        float* lambda[numInLoop]; // the low-pass coefficient, then its output
+        for (int ch = 0; ch < numInLoop; ++ch)
+        {
+            lowPass[ch] = channelState[(size_t) ch].lowPass;
+            bumped[ch] = work[(size_t) ch].lowBumped.data();
+            lambda[ch] = work[(size_t) ch].lossCoefficient.data();
+        }
+        for (int n = 0; n < numSamples; ++n)
+            for (int ch = 0; ch < numInLoop; ++ch)
+            {
+                lowPass[ch] += (bumped[ch][n] - lowPass[ch]) * lambda[ch][n];
+                lambda[ch][n] = lowPass[ch];
+            }
+        for (int ch = 0; ch < numInLoop; ++ch)
+            channelState[(size_t) ch].lowPass = lowPass[ch];
+    });
+}
 
+QUOR_VECTOR_CLONES
+void TapeStage::finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept
+{
+    const float* __restrict preSat = w.pre.data();
+    const float* __restrict loss = w.lossAmount.data();
+    const float* __restrict lowPassed = w.lossCoefficient.data();
+    const float* __restrict bumped = w.lowBumped.data();
     for (int n = 0; n < numSamples; ++n)
     {
         const float t = loss[n];
-        x[n] = preSat[n] + v.tapeGate[n] * (((1.0f - t) * bumped[n] + t * lambda[n]) * v.tapeTrim[n] - preSat[n]);
+        x[n] = preSat[n] + v.tapeGate[n] * (((1.0f - t) * bumped[n] + t * lowPassed[n]) * v.tapeTrim[n] - preSat[n]);
     }
+}
+
+void TapeStage::process (float* const* channels, int numChannels, int numSamples, FilterBank& f,
+                         const SampleValues& v, float drive, float drift) noexcept
+{
+    if (numChannels < 1)
+        return;
+
+    // The detector depends only on the input, so it runs first for the whole
+    // run; each channel's chain then depends only on its own samples. The
+    // filters run both channels at once, the steps between them per channel.
+    runDetector (channels, numChannels, numSamples, f, v, drive);
+
+    float *pre[2] {}, *emphasised[2] {}, *saturated[2] {}, *split[2] {}, *mixed[2] {}, *lowBumped[2] {};
+    BiquadChain tail[2] {};
+    for (int ch = 0; ch < numChannels; ++ch)
+    {
+        auto& w = work[(size_t) ch];
+        pre[ch] = w.pre.data();
+        emphasised[ch] = w.emphasised.data();
+        saturated[ch] = w.saturated.data();
+        split[ch] = w.split.data();
+        mixed[ch] = w.mixed.data();
+        lowBumped[ch] = w.lowBumped.data();
+        const auto c = (size_t) ch;
+        tail[ch] = { &f.tapeTailLanes[c], { &f.tapeDeemphasis[c], &f.tapePresence[c], &f.tapeMidBump[c], &f.tapeTopCut[c] },
+                     mixed[ch], mixed[ch] };
+        preSaturate (channels[ch], w, numSamples, v, drive);
+    }
+    filterChannels (f.tapeEmphasisLanes, f.tapeEmphasis, pre, emphasised, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        saturate (work[(size_t) ch], numSamples, v, drive, drift);
+    filterChannels (f.tapeBandSplitLanes, f.tapeBandSplit, saturated, split, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        soften (work[(size_t) ch], numSamples, v, drive, drift);
+    followHighs (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        mix (work[(size_t) ch], numSamples, v, drive);
+    runBiquadChains (tail, numChannels, 4, numSamples);
+    filterChannels (f.tapeHeadBumpLanes, f.tapeHeadBump, mixed, mixed, numChannels, numSamples);
+    filterChannels (f.tapeLowBumpLanes, f.tapeLowBump, mixed, lowBumped, numChannels, numSamples);
+
+    for (int ch = 0; ch < numChannels; ++ch)
+        bump (work[(size_t) ch], numSamples, v);
+    loseHighs (numChannels, numSamples);
+    for (int ch = 0; ch < numChannels; ++ch)
+        finish (channels[ch], work[(size_t) ch], numSamples, v);
 }

@@ -50,14 +50,30 @@ public:
 private:
     void runDetector (const float* const* channels, int numChannels, int numSamples, FilterBank& filters,
                       const SampleValues& v, float drive) noexcept;
-    void processChannel (float* x, int numSamples, int ch, FilterBank& filters, const SampleValues& v,
-                         float drive, float drift) noexcept;
 
     struct ChannelState
     {
         float hfEnvelope = 0.0f;
         float lowPass = 0.0f;
     };
+
+    /** One channel's work space, sized by prepare. */
+    struct ChannelWork
+    {
+        std::vector<float> pre, emphasised, saturated, split, mixed, lossAmount, lossCoefficient, lowBumped;
+    };
+
+    // The channel's steps between the filters, which run both channels at once.
+    void preSaturate (const float* x, ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept;
+    void saturate (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
+    void soften (ChannelWork& w, int numSamples, const SampleValues& v, float drive, float drift) const noexcept;
+    void mix (ChannelWork& w, int numSamples, const SampleValues& v, float drive) const noexcept;
+    void bump (ChannelWork& w, int numSamples, const SampleValues& v) const noexcept;
+    void finish (float* x, const ChannelWork& w, int numSamples, const SampleValues& v) const noexcept;
+
+    // The two recurrences, every channel in one loop.
+    void followHighs (int numChannels, int numSamples) noexcept;
+    void loseHighs (int numChannels, int numSamples) noexcept;
 
     // Gate.
     bool gateOn = false;
@@ -75,5 +91,6 @@ private:
     std::vector<ChannelState> channelState;
 
     // Per-sample compressor gain and work space, sized by prepare.
-    std::vector<float> compressorGain, pre, emphasised, saturated, split, mixed, lossAmount, lossCoefficient, lowBumped;
+    std::vector<float> compressorGain, detected;
+    std::array<ChannelWork, 2> work;
 };
