@@ -217,6 +217,15 @@ private:
     std::atomic<uint32_t> maskRecomputeGeneration { 0 };
     std::atomic<bool> maskRefreshPending { false };
     std::atomic<uint32_t> parameterCallbackCount { 0 }; // every parameterChanged, counted as it starts
+    // A recompute on the message thread that overlapped parameter callbacks asks
+    // for another one through this timer rather than at once: a message posted
+    // now would be served in the same round of dispatch, and again and again
+    // while automation runs, so the loop would never get back to anything else.
+    juce::TimedCallback maskRefreshRetry { [this]
+                                           {
+                                               maskRefreshRetry.stopTimer();
+                                               requestMaskRefresh();
+                                           } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QelQuorlitharAudioProcessor)
 };

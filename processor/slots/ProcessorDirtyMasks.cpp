@@ -13,6 +13,7 @@
 namespace
 {
 bool isSlotIndex (int slot) noexcept { return slot == 0 || slot == 1; }
+constexpr int maskRefreshRetryMs = 10;
 } // namespace
 
 //==============================================================================
@@ -71,10 +72,14 @@ void QelQuorlitharAudioProcessor::updateDirtyMask (int slot)
 
     // A callback that started while the values were read may have set its bit
     // before this store overwrote it with an older reading: recompute once more
-    // from the message loop (never in a loop here, so constant automation cannot
-    // hold this thread).
-    if (parameterCallbackCount.load() != callbacksBefore)
+    // a little later.
+    if (parameterCallbackCount.load() == callbacksBefore)
+        return;
+
+    if (! juce::MessageManager::existsAndIsCurrentThread())
         requestMaskRefresh();
+    else if (! maskRefreshRetry.isTimerRunning())
+        maskRefreshRetry.startTimer (maskRefreshRetryMs);
 }
 
 // Every wholesale mask write moves the generation on, so that a parameter
