@@ -45,7 +45,18 @@ LaneDesigns readDesigns (const IirFilter* const* filters, int numLanes) noexcept
     return d;
 }
 
-#if QUOR_PACKED_X86
+#if ! QUOR_PACKED_X86
+/** One sample through lane i, in the framework's order of operations. */
+float scalarStep (BiquadLanes& lanes, const LaneDesigns& d, int i, float x) noexcept
+{
+    auto& s1 = lanes.s1[(size_t) i];
+    auto& s2 = lanes.s2[(size_t) i];
+    const float output = (x * d.b0[i]) + s1;
+    s1 = ((x * d.b1[i]) - (output * d.a1[i])) + s2;
+    s2 = (x * d.b2[i]) - (output * d.a2[i]);
+    return output;
+}
+#else
 // The order of operations below is the framework's:
 //   y = (x b0) + s1;  s1 = ((x b1) - (y a1)) + s2;  s2 = (x b2) - (y a2).
 
@@ -316,16 +327,9 @@ void runBiquadChains (const BiquadChain* chains, int numChains, int numStages, i
     for (int c = 0; c < numChains; ++c)
     {
         const auto d = readDesigns (chains[c].stages.data(), numStages);
-        auto& lanes = *chains[c].lanes;
         for (int i = 0; i < numStages; ++i)
             for (int n = 0; n < numSamples; ++n)
-            {
-                const float x = i == 0 ? chains[c].in[n] : chains[c].out[n];
-                const float output = (x * d.b0[i]) + lanes.s1[(size_t) i];
-                lanes.s1[(size_t) i] = (x * d.b1[i]) - (output * d.a1[i]) + lanes.s2[(size_t) i];
-                lanes.s2[(size_t) i] = (x * d.b2[i]) - (output * d.a2[i]);
-                chains[c].out[n] = output;
-            }
+                chains[c].out[n] = scalarStep (*chains[c].lanes, d, i, i == 0 ? chains[c].in[n] : chains[c].out[n]);
     }
 #endif
 }
@@ -346,12 +350,6 @@ void runBiquadLanes (BiquadLanes& lanes, const IirFilter* const* filters, const 
 #else
     for (int i = 0; i < numLanes; ++i)
         for (int n = 0; n < numSamples; ++n)
-        {
-            const float x = in[i][n];
-            const float output = (x * d.b0[i]) + lanes.s1[(size_t) i];
-            lanes.s1[(size_t) i] = (x * d.b1[i]) - (output * d.a1[i]) + lanes.s2[(size_t) i];
-            lanes.s2[(size_t) i] = (x * d.b2[i]) - (output * d.a2[i]);
-            out[i][n] = output;
-        }
+            out[i][n] = scalarStep (lanes, d, i, in[i][n]);
 #endif
 }

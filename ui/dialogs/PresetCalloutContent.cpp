@@ -246,9 +246,14 @@ void PresetCalloutContent::rebuildRows()
     repaint();
 }
 
+int PresetCalloutContent::preferredHeight() const noexcept
+{
+    return rowHeight * juce::jmin (static_cast<int> (visibleRows.size()), maxVisibleRows) + 2 * inset;
+}
+
 void PresetCalloutContent::fitToRows()
 {
-    const auto height = rowHeight * juce::jmin (static_cast<int> (visibleRows.size()), maxVisibleRows) + 2 * inset;
+    const auto height = preferredHeight();
     const auto width = anchorWidth > 0 ? anchorWidth : getWidth();
 
     auto* box = enclosingBox (*this);

@@ -41,6 +41,8 @@ public:
     void toggleCategory (int row);
     void rebuildRows();
     void fitToRows();
+    /** The height that shows the visible rows, up to maxVisibleRows of them. */
+    int preferredHeight() const noexcept;
     static void drawCurrentMarker (juce::Graphics&, juce::Rectangle<float> area);
     static void drawFolderIcon (juce::Graphics&, juce::Rectangle<float> area, float alpha);
 

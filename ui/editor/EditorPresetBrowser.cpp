@@ -10,14 +10,13 @@ namespace
 {
 constexpr juce::uint32 reopenBlockMs = 220;
 constexpr int browserGap = 6;
-constexpr int maxListHeight = 504;
 
 std::vector<PresetBrowserEntry> presetRows (const std::vector<PresetListEntry>& presets, const juce::String& activePath)
 {
     std::vector<PresetBrowserEntry> rows;
     for (const auto& p : presets)
         rows.push_back ({ PresetBrowserEntry::preset, p.path, p.label, p.path.equalsIgnoreCase (activePath),
-                          p.path.startsWithIgnoreCase ("Factory/") });
+                          PresetCatalogue::isFactoryPresetPath (p.path) });
     return rows;
 }
 
@@ -91,22 +90,7 @@ void QelQuorlitharAudioProcessorEditor::showPresetMenu()
 
     const auto activePath = processorRef.getSlotPresetPath (activeSlot());
     auto rows = buildPresetBrowserRows (activePath);
-    const bool deleteAllowed = ! activePath.startsWithIgnoreCase ("Factory/");
-
-    int visible = 0;
-    bool expanded = true;
-    for (const auto& row : rows)
-    {
-        if (row.kind == PresetBrowserEntry::header)
-        {
-            const auto found = expandedPresetFolders->find (row.folderKey());
-            expanded = found == expandedPresetFolders->end() || found->second;
-        }
-        if (row.kind != PresetBrowserEntry::preset || expanded)
-            ++visible;
-    }
-    const auto height = juce::jmin (visible * QelDialog::PresetCalloutContent::rowHeight, maxListHeight)
-                        + 2 * QelDialog::PresetCalloutContent::inset;
+    const bool deleteAllowed = ! PresetCatalogue::isFactoryPresetPath (activePath);
 
     juce::Component::SafePointer<QelQuorlitharAudioProcessorEditor> self (this);
     auto dismissThen = [self] (void (QelQuorlitharAudioProcessorEditor::*action)())
@@ -139,6 +123,7 @@ void QelQuorlitharAudioProcessorEditor::showPresetMenu()
         bar = bar.isEmpty() ? b->getBounds() : (b->getBounds().isEmpty() ? bar : bar.getUnion (b->getBounds()));
     }
     const auto width = bar.getWidth();
+    const auto height = content->preferredHeight();
     const juce::Point<int> anchor (prevPresetButton.getX(), presetDisplayButton.getBottom() + browserGap);
     content->setSize (width, height);
     auto* contentPtr = content.get();

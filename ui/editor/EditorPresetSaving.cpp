@@ -56,7 +56,7 @@ void QelQuorlitharAudioProcessorEditor::savePresetAs()
 
     juce::String initial ("My Preset");
     const auto path = processorRef.getSlotPresetPath (activeSlot()).trim();
-    if (path.isNotEmpty() && ! path.startsWithIgnoreCase ("Factory/"))
+    if (path.isNotEmpty() && ! PresetCatalogue::isFactoryPresetPath (path))
         initial = PresetCatalogue::presetNameOf (path);
 
     juce::Component::SafePointer<QelQuorlitharAudioProcessorEditor> self (this);
@@ -128,7 +128,7 @@ void QelQuorlitharAudioProcessorEditor::deletePreset()
 
     if (path.isEmpty())
         QelDialog::showConfirmDialog (this, "Delete Preset", "No preset selected. Select a preset to delete.", "OK", {}, {});
-    else if (path.startsWithIgnoreCase ("Factory/"))
+    else if (PresetCatalogue::isFactoryPresetPath (path))
         QelDialog::showConfirmDialog (this, "Delete Preset", "Factory presets cannot be deleted.", "OK", {}, {});
     else
     {
