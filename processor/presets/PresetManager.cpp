@@ -322,10 +322,13 @@ bool PresetManager::saveStateToFile (const juce::File& target) const
     return replaced && target.getFullPathName().isNotEmpty() && target.existsAsFile() && target.getSize() > 0;
 }
 
-void PresetManager::loadPresetFile (const juce::File& file) const
+bool PresetManager::loadPresetFile (const juce::File& file) const
 {
     const auto state = readPresetState (file, parameterTree);
 
-    if (state.isValid())
-        parameterTree.replaceState (state);
+    if (! state.isValid())
+        return false;
+
+    parameterTree.replaceState (state);
+    return true;
 }

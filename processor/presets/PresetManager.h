@@ -41,11 +41,12 @@ public:
         name is empty or the file would not lie inside the presets root. */
     juce::File getUserPresetFile (const juce::String& typedName) const;
 
-    /** Replaces the parameter tree's state with a preset file's; changes nothing
-        when the file is missing, oversized, does not parse or sets no parameter
-        validly. Values are limited to their ranges; parameters the file does not
-        set validly keep their values (see readPresetState). */
-    void loadPresetFile (const juce::File& file) const;
+    /** Replaces the parameter tree's state with a preset file's and returns true;
+        returns false and changes nothing when the file is missing, oversized, does
+        not parse or sets no parameter validly. Values are limited to their ranges;
+        parameters the file does not set validly keep their values (see
+        readPresetState). */
+    bool loadPresetFile (const juce::File& file) const;
 
     void installFactoryPresets();
     void installFactoryPreset (const juce::String& fileName);

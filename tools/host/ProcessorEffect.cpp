@@ -23,7 +23,8 @@ juce::String ProcessorEffect::loadPreset (const juce::String& path)
     const auto file = processor.presetManager->resolvePresetFile (path);
     if (! isRegularFile (file))
         return "no preset " + path + " below " + processor.presetManager->getPresetsRoot().getFullPathName() + " (quor_host --help lists the factory presets)";
-    processor.presetManager->loadPresetFile (file);
+    if (! processor.presetManager->loadPresetFile (file))
+        return "could not read the preset " + path + " (" + file.getFullPathName() + "): not a preset file of this plug-in";
     processor.setActiveSlotPresetPath (path);
     return {};
 }
