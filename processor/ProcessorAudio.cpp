@@ -188,30 +188,45 @@ void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesP
     e.flavourHoldLength = holdLengthSamples (0.25, sampleRate);
 
     e.smoothers.setRamps (sampleRate);
-    setSmootherTargets (raw, true);
-    e.smoothers.tapeGate.setCurrentAndTargetValue (raw.amount (rawTapeMix));
-    e.lastLimiterMode = raw.choice (rawClipMode);
-    e.limiter.installSettings (e.lastLimiterMode, e.filters);
-
     e.autoGain.prepare (preparedBlockSize, sampleRate, raw);
+    startFromSettings (raw);
 
-    CoeffParams inputs;
-    inputs.sampleRate = (float) sampleRate;
-    inputs.lowCutHz = raw[rawLowCutFreq];
-    inputs.highCutHz = raw[rawHighCutFreq];
-    inputs.outputHpfHz = raw[rawOutputHpf];
-    inputs.outputLpfHz = raw[rawOutputLpf];
-    inputs.tapeDrive = clampedTapeDrive (raw.amount (rawTapeMix));
-    inputs.tapeAmount = raw.amount (rawTapeMix);
-    inputs.tubeAmount = raw.amount (rawTubeMix);
-    inputs.punchAmount = raw.amount (rawSslMix);
-    inputs.warmthAmount = raw.amount (rawNeveMix);
-    inputs.q = 0.707f;
+    // The inputs the first sub-block offers (the block smoothers stand at their
+    // targets now), so that it finds nothing to redesign.
+    const auto inputs = blockCoefficientInputs();
     lastPostedCoeffs = inputs;
     postCoefficientParams (inputs);
     // The first block already runs with the designs the parameters call for;
     // the builder's answer to the post above brings the same designs again.
     designLastPostNow();
+    firstBlockPending = true;
+}
+
+// What prepareToPlay derives from the settings: the smoothers' starting
+// values, the tape gate, the limiter mode and the auto gain's starting state.
+void QelQuorlitharAudioProcessor::startFromSettings (const RawParameterValues& raw) noexcept
+{
+    auto& e = engine;
+    setSmootherTargets (raw, true);
+    e.smoothers.tapeGate.setCurrentAndTargetValue (raw.amount (rawTapeMix));
+    e.tape.startGate (raw.amount (rawTapeMix));
+    e.lastLimiterMode = raw.choice (rawClipMode);
+    e.limiter.installSettings (e.lastLimiterMode, e.filters);
+    e.autoGain.start (raw);
+}
+
+// A host restores a session by preparing the plug-in and then setting its
+// state, so settings can change between prepareToPlay and the first block.
+// That block starts from the settings in force, as if they had been there at
+// prepareToPlay: no glide from the old values, and no block with old designs.
+void QelQuorlitharAudioProcessor::startFirstBlock()
+{
+    firstBlockPending = false;
+    RawParameterValues raw;
+    readRawParameters (raw);
+    startFromSettings (raw);
+    if (detectCoefficientChange (blockCoefficientInputs()))
+        redesignLastPostInPlace();
 }
 
 //==============================================================================
@@ -302,6 +317,8 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
     auto& s = e.smoothers;
     auto& v = e.vectors;
 
+    if (firstBlockPending)
+        startFirstBlock();
     adoptCoefficientBundle();
 
     RawParameterValues raw;

@@ -2,19 +2,29 @@
 // depend on, the builder thread designs all sixteen into one immutable bundle,
 // and the audio thread adopts the newest bundle at the start of a sub-block.
 // Every post is numbered, so a bundle designed for an older post than the one
-// the filters already use is recognised and dropped.
+// the filters already use is recognised and dropped. Bundles the audio thread
+// lets go of travel back to the builder thread, which frees them.
 
 #include "QelQuorlitharAudioProcessor.h"
 
 #include "GainTable.h"
 #include "dsp/CoefficientDesigns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace
 {
 constexpr int builderWaitMs = 1000;
+
+// After each build the builder looks for a handed-back bundle this often, for
+// at most this many looks: the audio thread cannot adopt the next bundle while
+// the last one it handed back is still in the box, and it cannot wake the
+// builder without taking the event's lock. The looks stop once something came
+// back, and after a second when nothing does (no audio is running).
+constexpr int handBackLookMs = 5;
+constexpr int handBackLooks = 200;
 
 bool coefficientValueChanged (float value, float posted, float tolerance) noexcept
 {
@@ -47,13 +57,18 @@ QelQuorlitharAudioProcessor::CoeffBuilderThread::CoeffBuilderThread (QelQuorlith
 
 void QelQuorlitharAudioProcessor::CoeffBuilderThread::run()
 {
+    int looksLeft = 0;
     while (! threadShouldExit())
     {
-        processor->coeffEvent.wait (builderWaitMs);
+        processor->coeffEvent.wait (looksLeft > 0 ? handBackLookMs : builderWaitMs);
         if (threadShouldExit())
             return;
+        looksLeft = processor->retiredBundles.release() ? 0 : std::max (0, looksLeft - 1);
         if (processor->rebuildRequested.exchange (false))
+        {
             processor->buildCoefficientBundle();
+            looksLeft = handBackLooks;
+        }
     }
 }
 
@@ -65,7 +80,7 @@ QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::neverPoste
     return { 0.0f, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan };
 }
 
-void QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
+bool QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
 {
     const auto& last = lastPostedCoeffs;
     const bool changed = coefficientValueChanged (p.sampleRate, last.sampleRate, 1.0e-6f)
@@ -80,9 +95,10 @@ void QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
                          || coefficientValueChanged (p.warmthAmount, last.warmthAmount, 0.001f)
                          || coefficientValueChanged (p.q, last.q, 1.0e-4f);
     if (! changed)
-        return;
+        return false;
     lastPostedCoeffs = p;
     postCoefficientParams (p);
+    return true;
 }
 
 void QelQuorlitharAudioProcessor::postCoefficientParams (const CoeffParams& p)
@@ -113,11 +129,19 @@ void QelQuorlitharAudioProcessor::buildCoefficientBundle()
 
 void QelQuorlitharAudioProcessor::adoptCoefficientBundle()
 {
-    // The bundle is released at the end of this scope; designs no filter uses
-    // any more go with it.
-    if (const auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>()))
-        if (bundle->postNumber >= installedPostNumber)
-            installCoefficientBundle (*bundle);
+    // Of the new bundle and the installed one, the filters keep the newer;
+    // the other goes back to the builder thread. While the box still holds the
+    // last one handed back, a new bundle waits where it is.
+    if (retiredBundles.isEmpty())
+        if (auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>()))
+        {
+            if (bundle->postNumber >= installedPostNumber)
+            {
+                installCoefficientBundle (*bundle);
+                std::swap (bundle, installedBundle);
+            }
+            retiredBundles.put (std::move (bundle));
+        }
 
     // Offline the render must not depend on how fast the builder thread is, so
     // a post it has not answered yet is designed here, by the same code.
@@ -125,9 +149,25 @@ void QelQuorlitharAudioProcessor::adoptCoefficientBundle()
         designLastPostNow();
 }
 
+// Frees the bundle it replaces: for prepareToPlay and offline renders only.
 void QelQuorlitharAudioProcessor::designLastPostNow()
 {
-    installCoefficientBundle (*designBundle (lastPostedCoeffs, lastPostNumber));
+    auto bundle = designBundle (lastPostedCoeffs, lastPostNumber);
+    installCoefficientBundle (*bundle);
+    installedBundle = std::move (bundle);
+}
+
+// Only for the bundle prepareToPlay made, before any newer one is installed:
+// no other thread has seen it, and its sets already hold second-order designs,
+// so writing them in place allocates, frees and waits for nothing.
+void QelQuorlitharAudioProcessor::redesignLastPostInPlace()
+{
+    const auto& p = lastPostedCoeffs;
+    redesignCoefficientBundle (installedBundle->slots, p.sampleRate, p.lowCutHz, p.highCutHz, p.outputHpfHz,
+                               p.outputLpfHz, p.tapeDrive, p.tapeAmount, p.tubeAmount, p.punchAmount, p.warmthAmount,
+                               p.q);
+    installedBundle->postNumber = lastPostNumber;
+    installedPostNumber = lastPostNumber;
 }
 
 void QelQuorlitharAudioProcessor::installCoefficientBundle (const CoeffBundle& bundle) noexcept

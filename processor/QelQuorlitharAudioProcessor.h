@@ -4,6 +4,7 @@
 #include "presets/PresetManager.h"
 #include "slots/RelaxedFloat.h"
 #include "dsp/AudioEngineState.h"
+#include "dsp/HandBackBox.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -147,16 +148,19 @@ private:
     void processSubBlock (juce::AudioBuffer<float>& buffer);
     void readRawParameters (RawParameterValues& raw) noexcept;
     void resetChainState() noexcept;
+    void startFromSettings (const RawParameterValues& raw) noexcept;
+    void startFirstBlock();
     void setSmootherTargets (const RawParameterValues& raw, bool jump) noexcept;
     void fillSubBlockVectors (int numSamples) noexcept;
     void cacheRawParameters();
 
     // Coefficient pipeline.
-    void detectCoefficientChange (const CoeffParams& values);
+    bool detectCoefficientChange (const CoeffParams& values);
     void postCoefficientParams (const CoeffParams& values);
     void buildCoefficientBundle();
     void adoptCoefficientBundle();
     void designLastPostNow();
+    void redesignLastPostInPlace();
     void installCoefficientBundle (const CoeffBundle& bundle) noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
     static CoeffParams neverPostedCoeffs() noexcept;
@@ -192,10 +196,16 @@ private:
     AudioEngineState engine;
     int preparedBlockSize = 0;
     double currentSampleRate = 44100.0;
+    bool firstBlockPending = false; // set by prepareToPlay, cleared by the block after it
 
     CoeffParams lastPostedCoeffs = neverPostedCoeffs();
     uint64_t lastPostNumber = 0;      // audio thread: numbers every post
     uint64_t installedPostNumber = 0; // audio thread: the post the filters' designs belong to
+    // Audio thread (and prepareToPlay): the bundle whose designs the filters
+    // use. Holding it keeps them alive, so installing a newer bundle frees
+    // nothing; the bundle it replaces goes back to the builder thread.
+    std::shared_ptr<CoeffBundle> installedBundle;
+    HandBackBox<CoeffBundle> retiredBundles; // filled by the audio thread, released by the builder
     std::shared_ptr<CoeffBundle> pendingBundle;
     juce::SpinLock coeffLock;
     CoeffParams coeffParams;

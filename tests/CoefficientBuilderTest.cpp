@@ -21,6 +21,7 @@ struct ManualBuilder
         p.prepareToPlay (48000.0, 256);
         Probe::builderPass (p);
         Probe::adopt (p);
+        Probe::releaseHandedBack (p);
     }
     QelQuorlitharAudioProcessor p;
 };
@@ -111,6 +112,36 @@ TEST (CoefficientBuilder, PendingBundleIsReplacedAndFreed)
     EXPECT_EQ (filters.inputHighPass[0].coefficients, second->slots[0]);
     EXPECT_EQ (filters.inputHighPass[1].coefficients, second->slots[0]);
     EXPECT_EQ (filters.warmthLowBump[1].coefficients, second->slots[15]);
+}
+
+// The audio thread never drops the last reference to a bundle: the one it
+// replaces goes back through a box of one place, which the builder empties.
+TEST (CoefficientBuilder, ReplacedBundlesGoBackToTheBuilderToBeFreed)
+{
+    using Bundle = QelQuorlitharAudioProcessor::CoeffBundle;
+    ManualBuilder fixture;
+    auto& p = fixture.p;
+    const std::weak_ptr<Bundle> first = Probe::installed (p);
+    Probe::build (p);
+    const std::weak_ptr<Bundle> second = Probe::pending (p);
+    Probe::adopt (p);
+    EXPECT_EQ (Probe::installed (p), second.lock());
+    EXPECT_FALSE (first.expired()) << "the replaced bundle was handed back, not freed";
+
+    Probe::build (p);
+    const std::weak_ptr<Bundle> third = Probe::pending (p);
+    Probe::adopt (p);
+    EXPECT_EQ (Probe::pending (p), third.lock()) << "a new bundle waits while the box is full";
+    EXPECT_EQ (Probe::installed (p), second.lock());
+
+    EXPECT_TRUE (Probe::releaseHandedBack (p));
+    EXPECT_TRUE (first.expired()) << "the builder freed the handed-back bundle";
+    Probe::adopt (p);
+    EXPECT_EQ (Probe::installed (p), third.lock());
+    EXPECT_EQ (Probe::filters (p).tubeMid[1].coefficients, third.lock()->slots[5]);
+    EXPECT_FALSE (second.expired());
+    EXPECT_TRUE (Probe::releaseHandedBack (p));
+    EXPECT_TRUE (second.expired());
 }
 
 TEST (CoefficientBuilder, DestructionWhilePendingFreesTheBundle)

@@ -144,14 +144,66 @@ TEST (DesignTiming, RealTimeNeverDesignsOnTheAudioThread)
     Probe::stopBuilder (p);
     p.prepareToPlay (rate, 256);
     const auto designAtPrepare = Probe::filters (p).inputHighPass[0].coefficients;
-
-    setPlain (p, "lowCutFreq", 500.0f);
     juce::AudioBuffer<float> buffer (2, 256 * 30);
     fillTestSignal (buffer, 0, rate);
+    juce::AudioBuffer<float> first (buffer.getArrayOfWritePointers(), 2, 0, 256);
+    juce::MidiBuffer midi;
+    p.processBlock (first, midi);
+
+    setPlain (p, "lowCutFreq", 500.0f); // a change while audio runs
     processInBlocks (p, buffer, 256);
     EXPECT_EQ (Probe::filters (p).inputHighPass[0].coefficients, designAtPrepare) << "real time waits for the builder";
 
     p.setNonRealtime (true);
     processInBlocks (p, buffer, 256);
     EXPECT_NE (Probe::filters (p).inputHighPass[0].coefficients, designAtPrepare) << "offline designs in place";
+}
+
+// A host restores a session by preparing the plug-in and then setting its
+// state. The first block then plays the new settings with their designs, as if
+// they had been set before the prepare: no glide, no block with old designs,
+// and in real time without waiting for the builder (stopped here).
+TEST (DesignTiming, SettingsSetAfterPrepareArePlayedFromTheFirstSample)
+{
+    using Settings = std::vector<std::pair<const char*, float>>;
+    const Settings cases[] = {
+        { { "highCutFreq", 500.0f } },
+        { { "lowCutFreq", 400.0f }, { "outputHpf", 150.0f }, { "outputLpf", 2000.0f }, { "inputGain", 9.0f } },
+        { { "tapeMix", 60.0f }, { "cleanMode", 2.0f }, { "neveMix", 40.0f }, { "autoGainOn", 1.0f }, { "clipMode", 2.0f },
+          { "tubeMix", 30.0f }, { "globalMix", 70.0f } },
+    };
+    auto render = [] (const Settings& settings, bool afterPrepare, bool& firstBlockPosted)
+    {
+        QelQuorlitharAudioProcessor p;
+        Probe::stopBuilder (p);
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            if ((pass == 1) == afterPrepare)
+                for (const auto& [id, value] : settings)
+                    setPlain (p, id, value);
+            if (pass == 0)
+                p.prepareToPlay (rate, 256);
+        }
+        Probe::engine (p).random.setSeed (7);
+        Probe::builderPass (p); // answers what prepareToPlay posted
+
+        juce::AudioBuffer<float> buffer (2, 256 * 40);
+        fillTestSignal (buffer, 0, rate);
+        juce::AudioBuffer<float> first (buffer.getArrayOfWritePointers(), 2, 0, 256);
+        juce::MidiBuffer midi;
+        p.processBlock (first, midi);
+        firstBlockPosted = Probe::builderPass (p);
+        juce::AudioBuffer<float> rest (buffer.getArrayOfWritePointers(), 2, 256, buffer.getNumSamples() - 256);
+        processInBlocks (p, rest, 256);
+        return buffer;
+    };
+
+    for (const auto& settings : cases)
+    {
+        SCOPED_TRACE (settings.front().first);
+        bool postedBefore = false, postedAfter = false;
+        EXPECT_TRUE (sameBits (render (settings, false, postedBefore), render (settings, true, postedAfter)));
+        EXPECT_FALSE (postedBefore) << "the first block found the designs prepareToPlay made";
+        EXPECT_TRUE (postedAfter) << "the first block told the builder of the new settings";
+    }
 }

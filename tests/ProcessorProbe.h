@@ -19,6 +19,9 @@ struct QelProcessorProbe
     static void build (Processor& p) { p.buildCoefficientBundle(); }
     static void adopt (Processor& p) { p.adoptCoefficientBundle(); }
     static std::shared_ptr<Processor::CoeffBundle> pending (const Processor& p) { return std::atomic_load (&p.pendingBundle); }
+    static std::shared_ptr<Processor::CoeffBundle> installed (const Processor& p) { return p.installedBundle; }
+    /** What the builder thread does first on every wake. */
+    static bool releaseHandedBack (Processor& p) { return p.retiredBundles.release(); }
     static void stopBuilder (Processor& p)
     {
         p.builderThread->signalThreadShouldExit();
@@ -28,6 +31,7 @@ struct QelProcessorProbe
     /** One pass of the builder loop without waiting, as the thread makes it. */
     static bool builderPass (Processor& p)
     {
+        releaseHandedBack (p);
         if (! p.rebuildRequested.exchange (false))
             return false;
         p.buildCoefficientBundle();

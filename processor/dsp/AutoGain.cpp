@@ -32,11 +32,7 @@ void AutoGain::prepare (int maxBlockSize, double fs, const RawParameterValues& r
 {
     sampleRate = fs;
     gains.assign ((size_t) maxBlockSize, 1.0f);
-    resetState();
-    holdA = holdB = 0;
-    signature = std::numeric_limits<double>::quiet_NaN();
-    previousInputGain = raw[ParamIds::rawInputGain];
-    previousAutoGainOn = raw.isOn (ParamIds::rawAutoGainOn);
+    start (raw);
 
     msRise = decayCoefficient (6.0f, fs);
     msFall = decayCoefficient (100.0f, fs);
@@ -53,6 +49,15 @@ void AutoGain::prepare (int maxBlockSize, double fs, const RawParameterValues& r
     gateOnLevel = dbToGain (-72.0f);
     gateOffLevel = dbToGain (-78.0f);
     plus3 = dbToGain (3.0f);
+}
+
+void AutoGain::start (const RawParameterValues& raw) noexcept
+{
+    resetState();
+    holdA = holdB = 0;
+    signature = std::numeric_limits<double>::quiet_NaN();
+    previousInputGain = raw[ParamIds::rawInputGain];
+    previousAutoGainOn = raw.isOn (ParamIds::rawAutoGainOn);
 }
 
 void AutoGain::resetState() noexcept

@@ -17,6 +17,10 @@ public:
         starting input gain and switch state. */
     void prepare (int maxBlockSize, double sampleRate, const RawParameterValues& raw);
 
+    /** The state prepare leaves, for the settings in raw: levels and gains
+        reset, holds 0, no stored signature, raw's input gain and switch. */
+    void start (const RawParameterValues& raw) noexcept;
+
     /** Clears the level followers, the gate and the gains; the holds and the
         settings signature are kept. */
     void resetState() noexcept;

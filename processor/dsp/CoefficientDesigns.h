@@ -10,3 +10,11 @@
 std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
     float sampleRate, float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
     float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q);
+
+/** The same designs written into the sixteen coefficient sets of designs, in
+    place. Uses trigonometric functions but allocates and frees nothing (each
+    set already holds a second-order design); only for sets no other thread
+    reads. */
+void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, float sampleRate,
+                                float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
+                                float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q);

@@ -45,6 +45,11 @@ void TapeStage::prepare (int numChannels, int maxBlockSize, double sampleRate, f
     resetState();
 
     gateHoldLength = holdLengthSamples (0.03, sampleRate);
+    startGate (tapeAmount);
+}
+
+void TapeStage::startGate (float tapeAmount) noexcept
+{
     gateOn = tapeAmount >= gateOnThreshold;
     gateHold = gateOn ? gateHoldLength : 0;
 }

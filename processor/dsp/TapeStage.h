@@ -30,6 +30,10 @@ public:
         loss table and sets the gate from the current amount. */
     void prepare (int numChannels, int maxBlockSize, double sampleRate, float tapeAmount);
 
+    /** Sets the gate from the amount in force, as prepare does: on with a full
+        hold from 0.0015 up, else off. */
+    void startGate (float tapeAmount) noexcept;
+
     /** Clears the detector and the per-channel state; the gate is kept. */
     void resetState() noexcept;
 

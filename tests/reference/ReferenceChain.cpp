@@ -101,9 +101,11 @@ void Chain::prepare (double fs, int numChannels, int maxBlockSize, const Setting
     tapeGate.setCurrentAndTargetValue (s.amount (rawTapeMix));
     autoGain.prepare (fs, s);
 
+    // The inputs the first sub-block offers, WARMTH's with the CLEAN share.
+    const float cleanShare = 1.0f - 0.3f * cleanFlag.getCurrentValue();
     lastPosted = { (float) fs, s[rawLowCutFreq], s[rawHighCutFreq], s[rawOutputHpf], s[rawOutputLpf],
                    tapeDriveFor (s.amount (rawTapeMix)), s.amount (rawTapeMix), s.amount (rawTubeMix),
-                   s.amount (rawSslMix), s.amount (rawNeveMix), 0.707f };
+                   s.amount (rawSslMix), cleanShare * s.amount (rawNeveMix), 0.707f };
     designPending = true;
 }
 
