@@ -6,6 +6,7 @@
 #include "dsp/ChannelStages.h"
 #include "dsp/HoldCounter.h"
 #include "dsp/ModeSoftClip.h"
+#include "dsp/NonFiniteInput.h"
 #include "dsp/TimeConstants.h"
 
 #include <cmath>
@@ -34,8 +35,11 @@ constexpr int chainRunLength = 128;
     Where that factor is 0 the output is the dry sample itself, so bypass and a
     global mix of 0 give the input bit for bit whatever the wet path holds. A
     non-finite wet sample is taken as silence and reported in wetWasNonFinite.
+    held, when the run's input held a non-finite sample (silenced in dry), is
+    that input as the host gave it: a full bypass passes it through unchanged.
     Returns the run's largest |out|. */
-float blendWithDry (float* x, const float* dry, int numSamples, const SampleValues& v, int& wetWasNonFinite) noexcept
+float blendWithDry (float* x, const float* dry, const float* held, int numSamples, const SampleValues& v,
+                    int& wetWasNonFinite) noexcept
 {
     int nonFinite = 0;
     for (int n = 0; n < numSamples; ++n)
@@ -47,6 +51,11 @@ float blendWithDry (float* x, const float* dry, int numSamples, const SampleValu
         nonFinite |= finite ? 0 : 1;
     }
     wetWasNonFinite |= nonFinite;
+
+    if (held != nullptr)
+        for (int n = 0; n < numSamples; ++n)
+            if (v.bypass[n] <= 0.0f)
+                x[n] = held[n];
 
     float peak = 0.0f;
     for (int n = 0; n < numSamples; ++n)
@@ -177,6 +186,7 @@ void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesP
     auto& e = engine;
     e.filters.prepare (numChannels, sampleRate, raw[rawOutputHpf], raw[rawOutputLpf]);
     e.dryBuffer.setSize (numChannels, preparedBlockSize, false, false, true);
+    e.heldInput.setSize (numChannels, preparedBlockSize, false, false, true);
     e.vectors.resize (preparedBlockSize);
     e.scratch.resize (preparedBlockSize);
 
@@ -332,8 +342,10 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         e.lastLimiterMode = clipMode;
     }
 
+    std::array<bool, 2> inputHeldNonFinite { false, false };
     for (int ch = 0; ch < numChannels; ++ch)
-        e.dryBuffer.copyFrom (ch, 0, buffer, ch, 0, numSamples);
+        inputHeldNonFinite[(size_t) ch] = copyDrySilencingNonFinite (buffer.getWritePointer (ch), e.dryBuffer.getWritePointer (ch),
+                                                                     e.heldInput.getWritePointer (ch), numSamples);
 
     s.tapeGate.setTargetValue (e.tape.updateGate (raw.amount (rawTapeMix), numSamples));
     for (auto* blockSmoother : { &s.lowCutHz, &s.highCutHz, &s.outputHpfHz, &s.outputLpfHz, &s.tapeAmountBlock,
@@ -366,10 +378,12 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         const auto values = v.from (start);
         float* x[2] = { nullptr, nullptr };
         const float* dry[2] = { nullptr, nullptr };
+        const float* held[2] = { nullptr, nullptr };
         for (int ch = 0; ch < numChannels; ++ch)
         {
             x[ch] = buffer.getWritePointer (ch, start);
             dry[ch] = e.dryBuffer.getReadPointer (ch, start);
+            held[ch] = inputHeldNonFinite[(size_t) ch] ? e.heldInput.getReadPointer (ch, start) : nullptr;
         }
 
         for (int ch = 0; ch < numChannels; ++ch)
@@ -403,12 +417,12 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
             e.limiter.process (x, numChannels, n, e.filters, work);
         }
         for (int ch = 0; ch < numChannels; ++ch)
-            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], n, values, wetWasNonFinite));
+            peaks[(size_t) ch] = std::max (peaks[(size_t) ch], blendWithDry (x[ch], dry[ch], held[ch], n, values, wetWasNonFinite));
     }
     e.autoGain.countDownHolds (numSamples);
 
-    // A non-finite or overflowing input sample leaves the recurrences
-    // non-finite; starting them afresh lets the sound return by itself.
+    // An overflowing input sample can still leave the recurrences non-finite;
+    // starting them afresh lets the sound return by itself.
     if (wetWasNonFinite != 0 || ! e.autoGain.hasFiniteState())
         resetChainState();
 

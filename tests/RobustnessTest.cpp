@@ -96,45 +96,78 @@ TEST (Robustness, HostileSamplesPassBypassUntouchedAndTheChainRecovers)
     {
         const char* name;
         float value;
-    } hostile[] = { { "NaN", std::numeric_limits<float>::quiet_NaN() },
-                    { "+inf", std::numeric_limits<float>::infinity() },
-                    { "-inf", -std::numeric_limits<float>::infinity() },
-                    { "1e30", 1.0e30f },
-                    { "-1e30", -1.0e30f },
-                    { "denormal", 1.0e-40f } };
+        bool finite;
+    } hostile[] = { { "NaN", std::numeric_limits<float>::quiet_NaN(), false },
+                    { "+inf", std::numeric_limits<float>::infinity(), false },
+                    { "-inf", -std::numeric_limits<float>::infinity(), false },
+                    { "1e30", 1.0e30f, true },
+                    { "-1e30", -1.0e30f, true },
+                    { "denormal", 1.0e-40f, true } };
 
-    for (bool bypassed : { false, true })
-        for (const auto& h : hostile)
-            for (int position : { 0, 137, 255, 1300 })
-            {
-                QelQuorlitharAudioProcessor p;
-                setEverythingHot (p, position % 3);
-                setPlain (p, "bypassOn", bypassed ? 1.0f : 0.0f);
-                p.prepareToPlay (rate, 256);
-                juce::AudioBuffer<float> input (2, length), out;
-                fillTestSignal (input, 0, rate);
-                input.setSample (0, position, h.value);
-                out.makeCopyOf (input);
-                processInBlocks (p, out, 256);
+    // Repeatable renders: the drift's seed fixed and every post built in time.
+    auto render = [] (const juce::AudioBuffer<float>& input, int cleanMode, bool bypassed, float globalMix)
+    {
+        QelQuorlitharAudioProcessor p;
+        setEverythingHot (p, cleanMode);
+        setPlain (p, "bypassOn", bypassed ? 1.0f : 0.0f);
+        setPlain (p, "globalMix", globalMix);
+        p.prepareToPlay (rate, 256);
+        QelProcessorProbe::engine (p).random.setSeed (3);
+        juce::AudioBuffer<float> out;
+        out.makeCopyOf (input);
+        processWithPromptBuilder (p, out, 256);
+        return out;
+    };
+    auto sameBits = [] (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+    {
+        for (int ch = 0; ch < 2; ++ch)
+            if (std::memcmp (a.getReadPointer (ch), b.getReadPointer (ch), sizeof (float) * length) != 0)
+                return false;
+        return true;
+    };
 
-                const auto where = juce::String (h.name) + " at " + juce::String (position) + (bypassed ? ", bypassed" : "");
-                if (bypassed)
+    for (float globalMix : { 100.0f, 0.0f })
+        for (bool bypassed : { false, true })
+            for (const auto& h : hostile)
+                for (int position : { 0, 137, 255, 1300 })
                 {
+                    // A bad sample on each channel, the second one in another sub-block when position allows.
+                    const int positions[] = { position, position / 2 + 300 };
+                    juce::AudioBuffer<float> input (2, length), zeroed;
+                    fillTestSignal (input, 0, rate);
+                    zeroed.makeCopyOf (input);
                     for (int ch = 0; ch < 2; ++ch)
-                        ASSERT_EQ (std::memcmp (out.getReadPointer (ch), input.getReadPointer (ch), sizeof (float) * length), 0) << where;
-                    continue;
-                }
-                // Only the bad sample itself may stay non-finite: it is the dry part of the blend.
-                for (int ch = 0; ch < 2; ++ch)
-                    for (int n = 0; n < length; ++n)
                     {
-                        if (ch != 0 || n != position)
-                        {
-                            ASSERT_LE (std::abs (out.getSample (ch, n)), ceiling) << where << ", channel " << ch << " sample " << n;
-                        }
+                        input.setSample (ch, positions[ch], h.value);
+                        zeroed.setSample (ch, positions[ch], 0.0f);
                     }
-                EXPECT_GT (out.getRMSLevel (0, length - 4800, 4800), 0.05f) << where << ": the sound came back";
-            }
+                    const auto out = render (input, position % 3, bypassed, globalMix);
+
+                    const auto where = juce::String (h.name) + " at " + juce::String (position) + (bypassed ? ", bypassed" : "")
+                                       + ", global mix " + juce::String (globalMix);
+                    if (bypassed)
+                    {
+                        ASSERT_TRUE (sameBits (out, input)) << where << ": a full bypass passes the input bit for bit";
+                        continue;
+                    }
+                    if (! h.finite)
+                    {
+                        // The bad samples count as silence, for the chain and for the dry part.
+                        ASSERT_TRUE (sameBits (out, render (zeroed, position % 3, false, globalMix)))
+                            << where << ": the output is that of the input with 0 in place of the bad samples";
+                        continue;
+                    }
+                    for (int ch = 0; ch < 2; ++ch)
+                        for (int n = 0; n < length; ++n)
+                        {
+                            const bool dryBadSample = globalMix == 0.0f && n == positions[ch];
+                            if (! dryBadSample)
+                            {
+                                ASSERT_LE (std::abs (out.getSample (ch, n)), ceiling) << where << ", channel " << ch << " sample " << n;
+                            }
+                        }
+                    EXPECT_GT (out.getRMSLevel (0, length - 4800, 4800), 0.05f) << where << ": the sound came back";
+                }
 }
 
 TEST (Robustness, NonFiniteParameterValuesAreIgnored)

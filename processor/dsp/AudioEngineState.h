@@ -22,6 +22,7 @@ struct AudioEngineState
     SubBlockVectors vectors;
     Scratch scratch;
     juce::AudioBuffer<float> dryBuffer;
+    juce::AudioBuffer<float> heldInput; // a sub-block's input as the host gave it, when it held a non-finite sample
 
     juce::Random random; // randomly seeded: the drift differs per instance
     DriftWalk drift;
