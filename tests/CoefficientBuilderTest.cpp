@@ -144,6 +144,29 @@ TEST (CoefficientBuilder, ReplacedBundlesGoBackToTheBuilderToBeFreed)
     EXPECT_TRUE (second.expired());
 }
 
+// The audio thread cannot wake the builder when it hands a bundle back, and a
+// new bundle waits while the box is full; so after a build the builder looks
+// into the box often, rather than after its long sleep, until something came
+// back.
+TEST (CoefficientBuilder, TheBuilderEmptiesTheBoxSoonAfterAnAdoption)
+{
+    QelQuorlitharAudioProcessor p;
+    p.prepareToPlay (48000.0, 256); // the builder answers this post
+    for (int i = 0; i < 400 && Probe::pending (p) == nullptr; ++i)
+        juce::Thread::sleep (5);
+    ASSERT_NE (Probe::pending (p), nullptr);
+
+    const std::weak_ptr<QelQuorlitharAudioProcessor::CoeffBundle> madeByPrepare = Probe::installed (p);
+    juce::AudioBuffer<float> buffer (2, 256);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    p.processBlock (buffer, midi); // adopts it and hands back the one prepareToPlay made
+    for (int i = 0; i < 60 && ! madeByPrepare.expired(); ++i)
+        juce::Thread::sleep (5);
+    EXPECT_TRUE (madeByPrepare.expired()) << "the handed-back bundle is still in the box 300 ms after the adoption";
+    EXPECT_TRUE (Probe::handBackBoxIsEmpty (p));
+}
+
 TEST (CoefficientBuilder, DestructionWhilePendingFreesTheBundle)
 {
     std::weak_ptr<QelQuorlitharAudioProcessor::CoeffBundle> pending;

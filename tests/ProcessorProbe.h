@@ -20,6 +20,7 @@ struct QelProcessorProbe
     static void adopt (Processor& p) { p.adoptCoefficientBundle(); }
     static std::shared_ptr<Processor::CoeffBundle> pending (const Processor& p) { return std::atomic_load (&p.pendingBundle); }
     static std::shared_ptr<Processor::CoeffBundle> installed (const Processor& p) { return p.installedBundle; }
+    static bool handBackBoxIsEmpty (const Processor& p) { return p.retiredBundles.isEmpty(); }
     /** What the builder thread does first on every wake. */
     static bool releaseHandedBack (Processor& p) { return p.retiredBundles.release(); }
     static void stopBuilder (Processor& p)
