@@ -36,5 +36,5 @@ public:
 
 private:
     std::shared_ptr<T> held;
-    std::atomic<bool> full{false};
+    std::atomic<bool> full { false };
 };
