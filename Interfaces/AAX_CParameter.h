@@ -352,10 +352,11 @@ public:
     }
 
     /** Stores the confirmed value and reports it back to the host, unless it is
-        the value already held and no notification is pending. */
+        the value already held and no notification is pending. A value that is
+        not a number is ignored: it would pass the taper's constrain and be saved. */
     void UpdateNormalizedValue (double normalizedValue) override
     {
-        if (mTaperDelegate == nullptr)
+        if (mTaperDelegate == nullptr || std::isnan (normalizedValue))
             return;
 
         const auto real = mTaperDelegate->NormalizedToReal (normalizedValue);
@@ -373,10 +374,11 @@ public:
 
 private:
     /** The set-value path: a request to the host with an automation delegate,
-        an immediate update without one. */
+        an immediate update without one. A value that is not a number changes
+        nothing; infinities are constrained by the taper. */
     void setValue (T real)
     {
-        if (mTaperDelegate == nullptr)
+        if (mTaperDelegate == nullptr || std::isnan (real))
             return;
 
         const auto normalized = mTaperDelegate->RealToNormalized (real);

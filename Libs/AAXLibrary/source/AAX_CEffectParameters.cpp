@@ -1,6 +1,7 @@
 #include "AAX_CEffectParameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -436,6 +437,9 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID iPar
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
+    if (std::isnan (iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     parameter->SetNormalizedValue (iValue);
     return AAX_SUCCESS;
 }
@@ -484,6 +488,9 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
 
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
+
+    if (std::isnan (iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
 
     const auto before = parameter->GetNormalizedValue();
     parameter->UpdateNormalizedValue (iValue);
