@@ -446,6 +446,10 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID iPar
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID iParameterID, double iValue)
 {
+    // Checked here: a derived class's value lookup need not expect a null identifier.
+    if (iParameterID == nullptr)
+        return AAX_ERROR_INVALID_PARAMETER_ID;
+
     double current = 0.0;
 
     if (const auto result = GetParameterNormalizedValue (iParameterID, &current); result != AAX_SUCCESS)
@@ -505,6 +509,10 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamID iParameterID, double iValue)
 {
+    // Checked here: a derived class's value lookup need not expect a null identifier.
+    if (iParameterID == nullptr)
+        return AAX_ERROR_INVALID_PARAMETER_ID;
+
     double current = 0.0;
 
     if (const auto result = GetParameterNormalizedValue (iParameterID, &current); result != AAX_SUCCESS)
