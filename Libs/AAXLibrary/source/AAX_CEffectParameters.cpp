@@ -749,7 +749,7 @@ AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* iC
 
 AAX_Result AAX_CEffectParameters::GetNumberOfChanges (int32_t* oNumChanges) const
 {
-    const auto changes = static_cast<int32_t> (mNumPlugInChanges);
+    const auto changes = static_cast<int32_t> (mNumPlugInChanges.load());
 
     if (oNumChanges != nullptr && changes >= 0)
         *oNumChanges = changes;
