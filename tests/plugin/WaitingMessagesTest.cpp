@@ -17,8 +17,8 @@ namespace
 {
 enum class Origin
 {
-    waiting, // posted before the call
-    successor, // posted by a message the call dispatched
+    waiting,    // posted before the call
+    successor,  // posted by a message the call dispatched
     otherThread // posted by another thread while the call ran
 };
 
