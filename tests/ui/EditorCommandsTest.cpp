@@ -217,9 +217,17 @@ TEST_F (EditorTest, ParameterCallbacksFromAnotherThreadCollapseIntoOneUpdate)
     EXPECT_TRUE (e.bypassOverlayShown);
     EXPECT_TRUE (e.bypassOverlay.isVisible());
 
-    // A change and its return before the update leave the veil as it was.
+    // A change and its return before the update leave the veil as it was:
+    // the update sees only the last value, so the veil neither fades out nor
+    // in again.
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return ! e.bypassOverlay.isAnimating(); }));
+    const auto alpha = e.bypassOverlay.getAlpha();
     e.parameterChanged (ParamIds::bypassOn, 0.0f);
     e.parameterChanged (ParamIds::bypassOn, 1.0f);
-    pump (20);
+    EXPECT_TRUE (e.isUpdatePending());
+    e.handleUpdateNowIfNeeded();
     EXPECT_TRUE (e.bypassOverlayShown);
+    EXPECT_FALSE (e.bypassOverlay.isAnimating());
+    EXPECT_EQ (e.bypassOverlay.getAlpha(), alpha);
 }

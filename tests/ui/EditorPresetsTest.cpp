@@ -75,11 +75,9 @@ TEST_F (EditorTest, LoadingFallsBackAndTheDisplayNamesSharedNamesWithTheirFolder
         EXPECT_EQ (e.presetDisplayButton.getTooltip(), t.active) << t.load;
     }
 
-    // Unsaved changes mark the display.
+    // Unsaved changes mark the display, through the processor's broadcast.
     parameter (ParamIds::tubeMix).setValueNotifyingHost (0.9f);
-    ASSERT_TRUE (pumpUntil ([&]
-                            { return window.processor.isSlotDirty (0); },
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return e.presetDisplayButton.getButtonText() == " Default  *"; },
                             1000));
-    e.refreshPresetDisplay();
-    EXPECT_EQ (e.presetDisplayButton.getButtonText(), " Default  *");
 }

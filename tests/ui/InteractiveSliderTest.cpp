@@ -285,7 +285,21 @@ TEST_F (InteractiveSliderInput, DestroyedWithTheEditorOpen)
     doubleClick (host->slider);
     ASSERT_TRUE (pumpUntil ([&] { return host->slider.inlineEditor != nullptr; }));
     typeText ("12");
+    juce::Component::SafePointer<juce::Component> field (host->slider.inlineEditor->getCurrentTextEditor());
+    ASSERT_TRUE (field != nullptr && field->hasKeyboardFocus (false));
+    const auto before = host->parameter.getValue();
+
+    // Nothing typed is committed or restored on the way out, no gesture stays
+    // open, and the field goes with the knob (with the focus it held).
+    GestureLog log;
+    host->parameter.addListener (&log);
+    auto& parameter = host->parameter;
     host.reset();
     pump (20);
-    SUCCEED() << "no use after free under the sanitizers";
+    parameter.removeListener (&log);
+    EXPECT_EQ (field, nullptr);
+    EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), nullptr);
+    EXPECT_EQ (parameter.getValue(), before);
+    EXPECT_EQ (log.values, 0);
+    EXPECT_EQ (log.begins, log.ends);
 }
