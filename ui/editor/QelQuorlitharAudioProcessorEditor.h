@@ -56,11 +56,6 @@ public:
     // Layout, painting and stacking.
     void paint (juce::Graphics&) override;
     void resized() override;
-    void visibilityChanged() override;
-    void parentHierarchyChanged() override;
-    /** Gives the editor the keyboard focus unless something inside it holds it,
-        so that shortcuts work when it opens and after a panel closes. */
-    void takeKeyboardFocusIfLost();
     void updateToneModeBackground (bool animated);
     void restackOverlays();
 
