@@ -207,6 +207,9 @@ public:
     LEDBar ledBar;
     juce::Label versionLabel;
     juce::ComponentAnimator panelAnimator;
+    /** Shows the tooltips of the editor's controls (the preset display's path)
+        as a child of the editor, drawn by the editor's look-and-feel. */
+    juce::TooltipWindow tooltipWindow{this};
 
 private:
     //==============================================================================
