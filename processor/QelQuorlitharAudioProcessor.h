@@ -94,7 +94,12 @@ public:
     //==============================================================================
     juce::AudioProcessorValueTreeState& getParameterTree() noexcept { return parameters; }
     float getOutputLevelDb (int channel) const noexcept;
-    void setUiShortcutsEnabled (bool enabled) noexcept { uiShortcutsEnabled = enabled; }
+    /** Message thread. A change is broadcast, so that every open editor shows it. */
+    void setUiShortcutsEnabled (bool enabled)
+    {
+        if (uiShortcutsEnabled.exchange (enabled) != enabled)
+            postUiNotification();
+    }
     bool areUiShortcutsEnabled() const noexcept { return uiShortcutsEnabled; }
 
     //==============================================================================
