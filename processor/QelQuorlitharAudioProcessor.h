@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LastFiniteValues.h"
 #include "ParameterIds.h"
 #include "presets/PresetManager.h"
 #include "slots/RelaxedFloat.h"
@@ -208,6 +209,7 @@ private:
     RawParameterValues lastFiniteRaw; // audio thread: what a non-finite raw value falls back to
 
     // Slot bookkeeping beyond the members the editor reads.
+    LastFiniteValues lastFiniteValues { parameters }; // what captures, baselines and the saved bypass take
     // Held for the whole of each slot operation, state save and state load, on
     // whichever thread calls it, so a save never captures half of a load or a
     // switch, and the slot preset paths are never read while written. Taken

@@ -47,10 +47,12 @@ void QelQuorlitharAudioProcessor::switchToSlot (int slot)
 //==============================================================================
 // Takes the parameter tree's lock (to flush values not yet written into the
 // tree, so that a capture right after automation keeps it), so it must never
-// run while slotLock is held.
+// run while slotLock is held. A value that is not finite is captured as the
+// last finite value of its parameter.
 void QelQuorlitharAudioProcessor::captureStateToSlot (juce::MemoryBlock& blob)
 {
     auto tree = parameters.copyState();
+    lastFiniteValues.replaceNonFiniteValues (tree);
     sanitiseSlotTree (tree);
     writeSlotBlob (tree, blob);
 }
