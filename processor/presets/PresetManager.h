@@ -37,7 +37,8 @@ public:
     /** Writes the live parameter state to target through a temporary file; true
         only when the target then exists and is not empty. A parameter whose value
         is not finite is written with the last finite value it held. A target
-        outside the presets root is refused: the store writes nowhere else. */
+        outside the presets root is refused: the store writes nowhere else; so is
+        one that exists and is not a regular file (see replaceFileSafely). */
     bool saveStateToFile (const juce::File& target) const;
 
     /** The user-folder file for a typed name; an empty path when the cleaned
