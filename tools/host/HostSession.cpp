@@ -55,23 +55,83 @@ bool saveState (HostedEffect& effect, const juce::File& file)
                                                   { out.write (data->getData(), data->getSize()); });
 }
 
+// The levels of the finite samples; NaN and infinite samples are counted
+// apart, as no level describes them.
+struct Levels
+{
+    float peak = 0.0f;
+    double sumOfSquares = 0.0;
+    int finite = 0;
+    int nonFinite = 0;
+
+    float rms() const { return finite > 0 ? (float) std::sqrt (sumOfSquares / finite) : 0.0f; }
+};
+
+Levels measure (const float* samples, int numSamples)
+{
+    Levels levels;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (! std::isfinite (samples[i]))
+        {
+            ++levels.nonFinite;
+            continue;
+        }
+        levels.peak = std::max (levels.peak, std::abs (samples[i]));
+        levels.sumOfSquares += (double) samples[i] * samples[i];
+        ++levels.finite;
+    }
+    return levels;
+}
+
+float toDb (float gain) { return juce::Decibels::gainToDecibels (gain, -100.0f); }
+
+juce::String nonFiniteNote (int count)
+{
+    return juce::String (count) + (count == 1 ? " non-finite sample" : " non-finite samples") + " (NaN or infinity)";
+}
+
 // Levels of the whole render (not of the last block), and a note when the
 // output goes beyond full scale: the float WAV keeps it, a fixed-point copy
 // of it would clip.
 void reportLevels (const juce::AudioBuffer<float>& audio)
 {
     float peak = 0.0f;
+    int nonFinite = 0;
     for (int ch = 0; ch < audio.getNumChannels(); ++ch)
     {
-        const auto channelPeak = audio.getMagnitude (ch, 0, audio.getNumSamples());
-        peak = std::max (peak, channelPeak);
-        std::cout << "channel " << ch << ": peak " << juce::Decibels::gainToDecibels (channelPeak, -100.0f)
-                  << " dBFS, rms " << juce::Decibels::gainToDecibels (audio.getRMSLevel (ch, 0, audio.getNumSamples()), -100.0f) << " dBFS\n";
+        const auto levels = measure (audio.getReadPointer (ch), audio.getNumSamples());
+        peak = std::max (peak, levels.peak);
+        nonFinite += levels.nonFinite;
+        std::cout << "channel " << ch << ": peak " << toDb (levels.peak) << " dBFS, rms " << toDb (levels.rms()) << " dBFS";
+        if (levels.nonFinite > 0)
+            std::cout << " of the finite samples, and " << nonFiniteNote (levels.nonFinite);
+        std::cout << "\n";
     }
-    std::cout << "output level (whole render): peak " << juce::Decibels::gainToDecibels (peak, -100.0f) << " dBFS\n";
+    if (nonFinite > 0)
+        std::cout << "output level (whole render): " << nonFiniteNote (nonFinite) << "; the finite ones peak at " << toDb (peak) << " dBFS\n";
+    else
+        std::cout << "output level (whole render): peak " << toDb (peak) << " dBFS\n";
     if (peak > 1.0f)
         std::cout << "warning: the output exceeds full scale (peak " << juce::Decibels::gainToDecibels (peak)
                   << " dBFS); the 32-bit float WAV keeps it unclipped\n";
+}
+
+// Written files replace their targets by a rename (the snapshot by deleting
+// it first), which would put them in place of a device node or FIFO too; only
+// a regular file (or nothing) is replaced. Empty when every target may be
+// written, else the reason.
+juce::String checkTargets (const HostOptions& o, const std::optional<EditorRequest>& editor)
+{
+    const auto snapshot = editor.has_value() ? editor->snapshot : juce::File();
+
+    for (const auto& [option, file] : { std::pair { "--out", o.output }, std::pair { "--save-state", o.saveState },
+                                        std::pair { "--snapshot", snapshot } })
+        if (file != juce::File() && existsAsNonRegularFile (file))
+            return juce::String (option) + " " + file.getFullPathName()
+                   + " is not a regular file (a folder, FIFO or device, or a link to one): it is left as it is, and nothing is rendered";
+
+    return {};
 }
 
 int fail (const juce::String& message)
@@ -83,6 +143,9 @@ int fail (const juce::String& message)
 
 int runHostSession (const HostOptions& o, HostedEffect& effect, const std::optional<EditorRequest>& editor)
 {
+    if (const auto error = checkTargets (o, editor); error.isNotEmpty())
+        return fail (error);
+
     juce::AudioBuffer<float> audio;
     double sampleRate = o.sampleRate;
     if (o.input != juce::File())
