@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -159,8 +160,10 @@ private:
 
 protected:
     /** Host-confirmed value changes. Counted with wrapping unsigned arithmetic;
-        reported while its signed view is not negative. */
-    uint32_t mNumPlugInChanges = 0;
+        reported while its signed view is not negative. Atomic: the update answers
+        (and the framework's adaptor) count on one thread while the host reads on
+        another, and no count may be lost. */
+    std::atomic<uint32_t> mNumPlugInChanges{0};
     /** Parameter count minus the parameters left out of the controls chunk. */
     int32_t mNumChunkedParameters = 0;
     AAX_CPacketDispatcher mPacketDispatcher;

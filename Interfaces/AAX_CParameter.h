@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -11,7 +12,9 @@
 
 //==============================================================================
 /** A parameter's identifier (at most 31 characters, longer ones are cut) and its
-    current value. Only the value's own kind can be read. */
+    current value. Only the value's own kind can be read. The value is atomic: the
+    host's update answers write it while a chunk save or compare on another
+    thread reads it. */
 template <typename T>
 class AAX_CParameterValue final : public AAX_IParameterValue
 {
@@ -22,7 +25,7 @@ public:
         SetIdentifier (identifier);
     }
 
-    AAX_CParameterValue* Clone() const override { return new AAX_CParameterValue (*this); }
+    AAX_CParameterValue* Clone() const override { return new AAX_CParameterValue (mIdentifier, Get()); }
     AAX_CParamID Identifier() const override { return mIdentifier; }
 
     bool GetValueAsBool (bool* value) const override { return getAs (value); }
@@ -31,8 +34,8 @@ public:
     bool GetValueAsDouble (double* value) const override { return getAs (value); }
     bool GetValueAsString (AAX_IString*) const override { return false; }
 
-    const T& Get() const noexcept { return mValue; }
-    void Set (const T& value) noexcept { mValue = value; }
+    T Get() const noexcept { return mValue.load(); }
+    void Set (const T& value) noexcept { mValue.store (value); }
 
     /** Stores identifier; 32 or more characters are cut to 31 and reported. */
     void SetIdentifier (AAX_CParamID identifier)
@@ -56,7 +59,7 @@ private:
             if (out == nullptr)
                 return false;
 
-            *out = mValue;
+            *out = Get();
             return true;
         }
         else
@@ -66,7 +69,7 @@ private:
     }
 
     char mIdentifier[eParameterDefaultMaxIdentifierSize] = {};
-    T mValue;
+    std::atomic<T> mValue;
 };
 
 //==============================================================================
@@ -352,10 +355,11 @@ public:
     }
 
     /** Stores the confirmed value and reports it back to the host, unless it is
-        the value already held and no notification is pending. */
+        the value already held and no notification is pending. A value that is
+        not a number is ignored: it would pass the taper's constrain and be saved. */
     void UpdateNormalizedValue (double normalizedValue) override
     {
-        if (mTaperDelegate == nullptr)
+        if (mTaperDelegate == nullptr || std::isnan (normalizedValue))
             return;
 
         const auto real = mTaperDelegate->NormalizedToReal (normalizedValue);
@@ -373,10 +377,11 @@ public:
 
 private:
     /** The set-value path: a request to the host with an automation delegate,
-        an immediate update without one. */
+        an immediate update without one. A value that is not a number changes
+        nothing; infinities are constrained by the taper. */
     void setValue (T real)
     {
-        if (mTaperDelegate == nullptr)
+        if (mTaperDelegate == nullptr || std::isnan (real))
             return;
 
         const auto normalized = mTaperDelegate->RealToNormalized (real);

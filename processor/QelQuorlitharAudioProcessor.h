@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LastFiniteValues.h"
 #include "ParameterIds.h"
 #include "presets/PresetManager.h"
 #include "slots/RelaxedFloat.h"
@@ -95,7 +96,12 @@ public:
     //==============================================================================
     juce::AudioProcessorValueTreeState& getParameterTree() noexcept { return parameters; }
     float getOutputLevelDb (int channel) const noexcept;
-    void setUiShortcutsEnabled (bool enabled) noexcept { uiShortcutsEnabled = enabled; }
+    /** Message thread. A change is broadcast, so that every open editor shows it. */
+    void setUiShortcutsEnabled (bool enabled)
+    {
+        if (uiShortcutsEnabled.exchange (enabled) != enabled)
+            postUiNotification();
+    }
     bool areUiShortcutsEnabled() const noexcept { return uiShortcutsEnabled; }
 
     //==============================================================================
@@ -179,13 +185,14 @@ private:
     void switchToSlot (int slot);
     int activeSlot() const noexcept;
     void captureLiveStateIntoSlot (int slot);
+    void replaceStoredBlob (int slot, juce::MemoryBlock blob);
     juce::MemoryBlock copyStoredBlob (int slot);
     juce::ValueTree readValidSlotTree (const juce::MemoryBlock& blob) const;
     std::array<float, ParamIds::numTracked> copySlotBaseline (int slot) const;
     void storeSlotMask (int slot, int32_t mask);
     bool isIgnoreWindowOpen() const noexcept;
     void requestMaskRefresh();
-    bool restoreSlotBlobs (const juce::XmlElement& state);
+    void restoreSlotBlobs (const juce::XmlElement& state);
     void restoreSlotMeta (const juce::XmlElement* meta);
     void appendSlotBlobs (juce::XmlElement& state);
     void appendSlotMeta (juce::XmlElement& state) const;
@@ -218,6 +225,10 @@ private:
     RawParameterValues lastFiniteRaw; // audio thread: what a non-finite raw value falls back to
 
     // Slot bookkeeping beyond the members the editor reads.
+    LastFiniteValues lastFiniteValues { parameters }; // what captures, baselines and the saved bypass take
+    // A slot's blob was stored since construction (by a load, reset, copy, store
+    // or switch). Written under slotStateLock and slotLock, read under slotStateLock.
+    std::array<bool, 2> slotBlobWritten { { false, false } };
     // Held for the whole of each slot operation, state save and state load, on
     // whichever thread calls it, so a save never captures half of a load or a
     // switch, and the slot preset paths are never read while written. Taken

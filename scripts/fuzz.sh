@@ -8,10 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 dir=build-fuzz
 
-CC=clang CXX=clang++ BUILD_TARGETS="quor_preset_fuzz quor_state_fuzz" \
+CC=clang CXX=clang++ BUILD_TARGETS="quor_preset_fuzz quor_state_fuzz quor_controls_chunk_fuzz" \
   bash "$root/scripts/build.sh" "$dir" RelWithDebInfo address -DQUOR_BUILD_FUZZERS=ON -DQUOR_BUILD_BENCH=OFF
 
-for target in preset state; do
+for target in preset state controls_chunk; do
   found="$root/$dir/fuzz-corpus/$target"
   artifacts="$root/$dir/fuzz-artifacts/$target/"
   mkdir -p "$found" "$artifacts"

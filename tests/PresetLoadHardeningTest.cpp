@@ -165,6 +165,43 @@ TEST_F (PresetLoad, RefusesFilesAboveOneMegabyteBeforeReading)
     EXPECT_NEAR (plainValue (ParamIds::tubeMix), 42.0f, 1.0e-4f);
 }
 
+// A file that exists but cannot be applied reports false and leaves the whole
+// parameter state as it was; a readable one reports true.
+TEST_F (PresetLoad, RefusedFilesReportFalseAndChangeNothing)
+{
+    const auto preset = presetWith (param (ParamIds::tubeMix, "42.0"));
+    juce::MemoryBlock garbage (4000);
+    juce::Random (11).fillBitsRandomly (garbage.getData(), garbage.getSize());
+    const auto asBytes = [] (const juce::String& text) { return juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()); };
+
+    const struct
+    {
+        const char* kind;
+        juce::MemoryBlock bytes;
+    } cases[] = {
+        { "binary garbage", garbage },
+        { "XML that does not parse", asBytes ("<QuorlitharParamsV2><PARAM id=\"tubeMix\" value=\"42\">") },
+        { "XML with a DTD", asBytes ("<!DOCTYPE q [<!ENTITY a \"42\">]><Q><PARAM id=\"tubeMix\" value=\"&a;\"/></Q>") },
+        { "XML without a valid parameter", asBytes (presetWith (param (ParamIds::tubeMix, "nan"))) },
+        { "a file over 1 MB", asBytes (preset + "<!--" + juce::String::repeatedString ("x", 1 << 20) + "-->") },
+    };
+
+    const auto before = values();
+    const auto stateBefore = processor.parameters.copyState().toXmlString();
+
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (file.replaceWithData (c.bytes.getData(), c.bytes.getSize()));
+        EXPECT_FALSE (manager->loadPresetFile (file)) << c.kind;
+        EXPECT_EQ (values(), before) << c.kind;
+        EXPECT_EQ (processor.parameters.copyState().toXmlString(), stateBefore) << c.kind;
+    }
+
+    ASSERT_TRUE (file.replaceWithText (preset));
+    EXPECT_TRUE (manager->loadPresetFile (file));
+    EXPECT_NEAR (plainValue (ParamIds::tubeMix), 42.0f, 1.0e-4f);
+}
+
 // Values that are not plain numbers read as the framework reads them; a
 // missing value gives the default. Only values that are not finite are refused.
 TEST_F (PresetLoad, ValuesReadAsTheFrameworkReadsThem)

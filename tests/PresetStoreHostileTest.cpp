@@ -1,7 +1,8 @@
 // The preset store against hostile names and files: every typed name either
 // saves inside the presets root and then lists and loads, or is refused, and
 // nothing is ever written elsewhere; every preset listed opens; FIFOs in the
-// place of presets block neither a load, a listing nor the constructor.
+// place of presets block neither a load, a listing nor the constructor, and
+// nothing but a regular file is ever replaced by a save or the factory install.
 
 #include "ParameterIds.h"
 #include "PresetStoreFixture.h"
@@ -10,6 +11,7 @@
 #include "Watchdog.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace
 {
@@ -138,4 +140,54 @@ TEST_F (HostilePresetStore, FifosInPlaceOfPresetsBlockNeitherTheConstructorNorAL
 
     EXPECT_FALSE (manager->getUserFolder().getChildFile ("Copy.qel").exists());
     EXPECT_TRUE (fifo.exists()); // left where it was: a FIFO is not a preset to move
+}
+
+TEST_F (HostilePresetStore, WhatIsNotARegularFileIsNeverReplaced)
+{
+    makeManager();
+    const auto user = manager->getUserFolder();
+    const auto factory = manager->getFactoryFolder();
+
+    makeFifo (user.getChildFile ("Pipe.qel"));
+    factory.getChildFile ("666.qel").deleteFile(); // installed when this is the process's first store
+    makeFifo (factory.getChildFile ("666.qel"));
+    ASSERT_TRUE (user.getChildFile ("Empty.qel").createDirectory().wasOk());
+    ASSERT_TRUE (user.getChildFile ("Pipe.qel").createSymbolicLink (user.getChildFile ("Link.qel"), false));
+    ASSERT_TRUE (user.getChildFile ("Nowhere").createSymbolicLink (user.getChildFile ("Dangling.qel"), false));
+    juce::StringArray targets { "User/Pipe.qel", "User/Empty.qel", "User/Link.qel", "User/Dangling.qel" };
+
+    // A character device like the system's null device, made here (needs the
+    // superuser, as in CI).
+    const auto node = user.getChildFile ("Node.qel");
+    if (::mknod (node.getFullPathName().toRawUTF8(), S_IFCHR | 0600, makedev (1, 3)) == 0)
+        targets.add ("User/Node.qel");
+
+    const auto typeOf = [this] (const juce::String& path)
+    {
+        struct stat info {};
+        ::lstat (presetsRoot().getChildFile (path).getFullPathName().toRawUTF8(), &info);
+        return std::pair { info.st_mode, info.st_rdev };
+    };
+
+    std::vector<std::pair<mode_t, dev_t>> before;
+    for (const auto& path : targets)
+        before.push_back (typeOf (path));
+
+    for (const auto& path : targets)
+        expectReturnsQuickly ([&] { EXPECT_FALSE (manager->saveStateToFile (presetsRoot().getChildFile (path))) << path; },
+                              "saving over what is not a regular file");
+
+    expectReturnsQuickly ([this] { manager->installFactoryPreset ("666.qel"); }, "installing over a FIFO");
+    targets.add ("Factory/666.qel");
+    before.push_back ({ S_IFIFO | 0600, 0 });
+
+    for (int i = 0; i < targets.size(); ++i)
+    {
+        const auto [mode, device] = typeOf (targets[i]);
+        EXPECT_EQ (mode & S_IFMT, before[(size_t) i].first & S_IFMT) << targets[i];
+        EXPECT_EQ (device, before[(size_t) i].second) << targets[i];
+    }
+
+    for (const auto& file : presetsRoot().findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
+        EXPECT_FALSE (file.getFileName().contains ("_temp")) << "left behind: " << file.getFullPathName();
 }

@@ -40,6 +40,8 @@ struct QelProcessorProbe
     }
     static const FilterBank& filters (const Processor& p) { return p.engine.filters; }
     static AudioEngineState& engine (Processor& p) { return p.engine; }
+    /** The plain values the engine played in its last sub-block. */
+    static const RawParameterValues& playing (const Processor& p) { return p.lastFiniteRaw; }
 };
 
 /** Stops the builder thread and builds what prepareToPlay asked for right

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace slottest;
 
 namespace
@@ -321,4 +323,86 @@ TEST_F (Slots, UnreadableValuesInABlobKeepTheCurrentValue)
     ASSERT_TRUE (p.getSlotBlob (0, captured));
     EXPECT_FLOAT_EQ (blobValue (captured, "inputGain"), 3.0f);
     EXPECT_FLOAT_EQ (blobValue (captured, "tubeMix"), 20.0f);
+}
+
+//==============================================================================
+// The first preparation seeds the inactive slot only when nothing has written
+// it yet, so a slot operation made before it survives; a seeded slot is marked
+// against its baseline at once, as it will be once switched to.
+TEST (SlotsBeforeTheFirstPrepare, TheOtherSlotHoldsWhatTheOperationLeft)
+{
+    const auto stateWithSlotB = []
+    {
+        Processor source;
+        source.switchToSlotB();
+        setPlain (source, "tubeMix", 65.0f);
+        source.setActiveSlotPresetPath ("User/Source");
+        source.switchToSlotA();
+        return saveState (source);
+    }();
+
+    const struct
+    {
+        const char* operation;
+        std::function<void (Processor&)> run; // with A active and tubeMix at 0
+        float tubeMix;                        // what the other slot holds
+        const char* path;
+        bool dirty;
+    } cases[] = {
+        { "none (the edit is seeded, against the default baseline)", [] (Processor& p)
+          { setPlain (p, "tubeMix", 80.0f); },
+          80.0f, "Factory/Default", true },
+        { "reset B", [] (Processor& p)
+          {
+              setPlain (p, "tubeMix", 80.0f);
+              ASSERT_TRUE (p.resetSlotToDefault (1));
+          },
+          0.0f, "Factory/Default", false },
+        { "copy A to B, then edit A", [] (Processor& p)
+          {
+              setPlain (p, "tubeMix", 30.0f);
+              p.setActiveSlotPresetPath ("User/Thirty");
+              ASSERT_TRUE (p.copySlot (0, 1));
+              setPlain (p, "tubeMix", 80.0f);
+          },
+          30.0f, "User/Thirty", false },
+        { "store into B (a paste: blob, then meta)", [] (Processor& p)
+          {
+              std::vector<float> defaults;
+              p.getSlotBaselineValues (1, defaults);
+              ASSERT_TRUE (p.storeSlotBlob (1, blobWith (p, { { "tubeMix", 55.0f } })));
+              p.setSlotMeta (1, "User/Pasted", true, true, defaults);
+              setPlain (p, "tubeMix", 80.0f);
+          },
+          55.0f, "User/Pasted", true },
+        { "edit A, switch to B, edit B", [] (Processor& p)
+          {
+              setPlain (p, "tubeMix", 20.0f);
+              p.switchToSlotB();
+              setPlain (p, "tubeMix", 80.0f);
+          },
+          20.0f, "Factory/Default", true },
+        { "state load", [&stateWithSlotB] (Processor& p)
+          {
+              loadState (p, stateWithSlotB);
+              setPlain (p, "tubeMix", 80.0f);
+          },
+          65.0f, "User/Source", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        Processor p;
+        c.run (p);
+        p.prepareToPlay (44100.0, 512);
+        const int other = 1 - activeSlotOf (p);
+        EXPECT_EQ (p.isSlotDirty (other), c.dirty) << c.operation << ": marked before the switch";
+
+        other == 0 ? p.switchToSlotA() : p.switchToSlotB();
+        EXPECT_FLOAT_EQ (plain (p, "tubeMix"), c.tubeMix) << c.operation;
+        EXPECT_EQ (p.getSlotPresetPath (other), c.path) << c.operation;
+        EXPECT_EQ (p.isSlotDirty (other), c.dirty) << c.operation << ": marked after the switch";
+        EXPECT_EQ (p.slotDirtyMasks[(size_t) other].load(), recomputedActiveMask (p)) << c.operation;
+        p.releaseResources();
+    }
 }

@@ -163,6 +163,7 @@ juce::File presetChild (const juce::File& folder, const juce::String& relativePa
 //==============================================================================
 PresetManager::PresetManager (juce::AudioProcessorValueTreeState& tree, const juce::String& productFolderName)
     : parameterTree (tree)
+    , lastFiniteValues (tree)
     , presetsRoot (ensureFolder (startFolder().getChildFile ("Qelvox").getChildFile (productFolderName).getChildFile ("Presets")))
     , factoryFolder (ensureFolder (presetsRoot.getChildFile ("Factory")))
     , userFolder (ensureFolder (presetsRoot.getChildFile ("User")))
@@ -312,6 +313,7 @@ bool PresetManager::saveStateToFile (const juce::File& target) const
         return false;
 
     auto state = parameterTree.copyState();
+    lastFiniteValues.replaceNonFiniteValues (state);
     state.removeProperty (isStateAProperty, nullptr);
     const auto xml = state.createXml();
 

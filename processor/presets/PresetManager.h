@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LastFiniteValues.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
@@ -33,8 +35,10 @@ public:
     juce::File resolvePresetFile (const juce::String& presetPath) const;
 
     /** Writes the live parameter state to target through a temporary file; true
-        only when the target then exists and is not empty. A target outside the
-        presets root is refused: the store writes nowhere else. */
+        only when the target then exists and is not empty. A parameter whose value
+        is not finite is written with the last finite value it held. A target
+        outside the presets root is refused: the store writes nowhere else; so is
+        one that exists and is not a regular file (see replaceFileSafely). */
     bool saveStateToFile (const juce::File& target) const;
 
     /** The user-folder file for a typed name; an empty path when the cleaned
@@ -64,6 +68,7 @@ private:
     void moveIntoUserFolder (const juce::File& source, const juce::File& target) const;
 
     juce::AudioProcessorValueTreeState& parameterTree;
+    LastFiniteValues lastFiniteValues; // what a saved preset takes for a value that is not finite
     juce::File presetsRoot;
     juce::File factoryFolder;
     juce::File userFolder;

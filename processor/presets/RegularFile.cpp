@@ -17,6 +17,11 @@ bool isRegularFile (const juce::File& file)
     return file.existsAsFile();
 }
 
+bool existsAsNonRegularFile (const juce::File& file)
+{
+    return file.exists() && ! file.existsAsFile();
+}
+
 std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::int64 maxBytes)
 {
     if (file.getFullPathName().isEmpty() || ! file.existsAsFile() || file.getSize() > maxBytes)
@@ -73,6 +78,13 @@ bool isRegularFile (const juce::File& file)
     struct stat info {};
     return file.getFullPathName().isNotEmpty() && ::stat (file.getFullPathName().toRawUTF8(), &info) == 0
            && S_ISREG (info.st_mode);
+}
+
+bool existsAsNonRegularFile (const juce::File& file)
+{
+    struct stat info {};
+    return file.getFullPathName().isNotEmpty() && ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0
+           && ! isRegularFile (file);
 }
 
 std::optional<juce::MemoryBlock> readRegularFile (const juce::File& file, juce::int64 maxBytes)

@@ -13,6 +13,11 @@
     folder is not. */
 bool isRegularFile (const juce::File& file);
 
+/** True when something other than a regular file sits at file's path: a
+    folder, FIFO, device or socket, or a link to one of them or to nothing.
+    False when the path is free or holds a regular file (links followed). */
+bool existsAsNonRegularFile (const juce::File& file);
+
 /** The whole content of a regular file of at most maxBytes bytes. The file is
     opened without blocking and its type checked on the opened handle. Nothing
     when the path is empty or the file is missing, not regular, unreadable or

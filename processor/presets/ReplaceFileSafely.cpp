@@ -1,5 +1,7 @@
 #include "presets/ReplaceFileSafely.h"
 
+#include "presets/RegularFile.h"
+
 namespace
 {
 constexpr size_t writeBufferBytes = 32768;
@@ -63,7 +65,11 @@ bool replaceFileSafely (const juce::File& target, const std::function<void (juce
     juce::TemporaryFile temporary (target);
 
     // The stream is closed before the replacement: Windows cannot move an open file.
+    // The target is checked last, just before the move: a rename would put the
+    // new file in place of a device node or FIFO, and where it fails the
+    // framework falls back on copying into the target, which blocks on a FIFO.
     const bool replaced = writeTemporary (temporary.getFile(), writeContent)
+                          && ! existsAsNonRegularFile (target)
                           && temporary.overwriteTargetFileWithTemporary();
 
     temporary.deleteTemporaryFile();

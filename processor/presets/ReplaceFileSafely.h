@@ -6,7 +6,9 @@
 
 /** Writes a file through a temporary file beside it, then moves the temporary
     file over the target, so the target is either left as it was or holds the
-    complete new content. Creates the target's parent folder when missing. True
-    when the stream reported no error and the replacement succeeded; the
-    temporary file is gone afterwards in every case. */
+    complete new content. Creates the target's parent folder when missing. A
+    target that exists and is not a regular file (a folder, FIFO or device, or a
+    link to one) is never replaced: false. True when the stream reported no
+    error and the replacement succeeded; the temporary file is gone afterwards
+    in every case. */
 bool replaceFileSafely (const juce::File& target, const std::function<void (juce::OutputStream&)>& writeContent);

@@ -47,10 +47,12 @@ void QelQuorlitharAudioProcessor::switchToSlot (int slot)
 //==============================================================================
 // Takes the parameter tree's lock (to flush values not yet written into the
 // tree, so that a capture right after automation keeps it), so it must never
-// run while slotLock is held.
+// run while slotLock is held. A value that is not finite is captured as the
+// last finite value of its parameter.
 void QelQuorlitharAudioProcessor::captureStateToSlot (juce::MemoryBlock& blob)
 {
     auto tree = parameters.copyState();
+    lastFiniteValues.replaceNonFiniteValues (tree);
     sanitiseSlotTree (tree);
     writeSlotBlob (tree, blob);
 }
@@ -59,14 +61,24 @@ void QelQuorlitharAudioProcessor::captureLiveStateIntoSlot (int slot)
 {
     juce::MemoryBlock captured;
     captureStateToSlot (captured);
+    replaceStoredBlob (slot, std::move (captured));
+}
 
+// Every write of a stored blob comes through here, so the first preparation
+// can tell a slot that nothing has written since construction. The old bytes
+// go with the argument, after the lock is released.
+void QelQuorlitharAudioProcessor::replaceStoredBlob (int slot, juce::MemoryBlock blob)
+{
     const juce::SpinLock::ScopedLockType lock (slotLock);
-    slotBlobs[(size_t) slot].swapWith (captured);
+    slotBlobs[(size_t) slot].swapWith (blob);
+    slotBlobWritten[(size_t) slot] = true;
 }
 
 // The first preparation seeds the inactive slot, so switching to it later gives
 // the settings of this moment rather than a copy of whatever the active slot
-// became. A state load that restored a slot blob counts as that seed.
+// became. Only a slot that nothing has written yet: a state load, reset, copy,
+// store or switch gave it settings of its own. The slot keeps its baseline, so
+// its mask is computed against it now rather than when it becomes active.
 void QelQuorlitharAudioProcessor::seedInactiveSlotOnce()
 {
     if (firstPrepareDone.load())
@@ -74,8 +86,16 @@ void QelQuorlitharAudioProcessor::seedInactiveSlotOnce()
 
     const juce::ScopedLock operation (slotStateLock);
 
-    if (! firstPrepareDone.exchange (true))
-        captureLiveStateIntoSlot (1 - activeSlot());
+    if (firstPrepareDone.exchange (true))
+        return;
+
+    const auto slot = 1 - activeSlot();
+
+    if (slotBlobWritten[(size_t) slot])
+        return;
+
+    captureLiveStateIntoSlot (slot);
+    updateDirtyMask (slot);
 }
 
 // Copy-constructed rather than assigned: the framework's assignment hands
@@ -146,10 +166,7 @@ bool QelQuorlitharAudioProcessor::storeSlotBlob (int slot, const juce::MemoryBlo
     if (! writeSlotBlob (tree, sanitised) || sanitised.isEmpty())
         return false;
 
-    {
-        const juce::SpinLock::ScopedLockType lock (slotLock);
-        slotBlobs[(size_t) slot] = sanitised;
-    }
+    replaceStoredBlob (slot, sanitised);
 
     // No ignore window: the callers follow with setSlotMeta, which overwrites
     // the mask the apply's callbacks leave.

@@ -41,7 +41,7 @@ void QelQuorlitharAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
     juce::XmlElement state (stateTag);
     state.setAttribute ("isStateA", isStateA.load() ? 1 : 0);
     state.setAttribute ("uiShortcutsEnabled", uiShortcutsEnabled ? 1 : 0);
-    state.setAttribute ("globalBypassOn", rawParameters[ParamIds::rawBypassOn]->load() > 0.5f ? 1 : 0);
+    state.setAttribute ("globalBypassOn", lastFiniteValues.plainValue (*parameters.getParameter (ParamIds::bypassOn)) > 0.5f ? 1 : 0);
     appendSlotBlobs (state);
     appendSlotMeta (state);
     state.setAttribute ("pluginVersion", pluginVersion);
@@ -95,9 +95,7 @@ void QelQuorlitharAudioProcessor::setStateInformation (const void* data, int siz
     uiShortcutsEnabled = state->getBoolAttribute ("uiShortcutsEnabled", true);
     const bool bypassOn = state->getBoolAttribute ("globalBypassOn", false);
 
-    if (restoreSlotBlobs (*state))
-        firstPrepareDone = true; // the first prepareToPlay seeds the inactive slot only when no state gave it one
-
+    restoreSlotBlobs (*state);
     restoreSlotMeta (findChildIgnoringCase (*state, metaTag));
     isStateA = state->getBoolAttribute ("isStateA", true);
 
@@ -109,28 +107,20 @@ void QelQuorlitharAudioProcessor::setStateInformation (const void* data, int siz
     closeIgnoreWindow();
 }
 
-bool QelQuorlitharAudioProcessor::restoreSlotBlobs (const juce::XmlElement& state)
+void QelQuorlitharAudioProcessor::restoreSlotBlobs (const juce::XmlElement& state)
 {
-    std::array<juce::MemoryBlock, 2> restored;
-    std::array<bool, 2> accepted { false, false };
-
     // Decoded and normalised outside the lock: slotLock covers the swap only.
-    for (size_t slot = 0; slot < restored.size(); ++slot)
+    for (size_t slot = 0; slot < blobTags.size(); ++slot)
     {
-        if (const auto* child = findChildIgnoringCase (state, blobTags[slot]))
-            accepted[slot] = decodeSlotBlobText (child->getAllSubText(), restored[slot]);
+        juce::MemoryBlock restored;
+        const auto* child = findChildIgnoringCase (state, blobTags[slot]);
 
-        if (accepted[slot])
-            normaliseSlotBlob (restored[slot]);
+        if (child != nullptr && decodeSlotBlobText (child->getAllSubText(), restored))
+        {
+            normaliseSlotBlob (restored);
+            replaceStoredBlob ((int) slot, std::move (restored));
+        }
     }
-
-    const juce::SpinLock::ScopedLockType lock (slotLock);
-
-    for (size_t slot = 0; slot < restored.size(); ++slot)
-        if (accepted[slot])
-            slotBlobs[slot].swapWith (restored[slot]);
-
-    return accepted[0] || accepted[1];
 }
 
 void QelQuorlitharAudioProcessor::restoreSlotMeta (const juce::XmlElement* meta)

@@ -146,6 +146,62 @@ TEST_F (ControlsChunk, AMarkerOnlyOrDamagedRecordChangesNothing)
     EXPECT_FALSE (equals (nan));
 }
 
+TEST_F (ControlsChunk, NonFiniteValuesNeverReachAParameterOrTheNextChunk)
+{
+    // Infinities are clamped into the taper's range, as the framework's parameter
+    // clamps them; a NaN is refused and the value stays where it was.
+    struct Case
+    {
+        double value;
+        AAX_Result answer;
+        float expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::nan (""), AAX_ERROR_INVALID_ARGUMENT, 0.25f, "0.250"},
+        {HUGE_VAL, AAX_SUCCESS, 1.0f, "1.000"},
+        {-HUGE_VAL, AAX_SUCCESS, 0.0f, "0.000"},
+    };
+    enum class Door
+    {
+        set,
+        update,
+        chunk
+    };
+
+    for (const auto door : {Door::set, Door::update, Door::chunk})
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (testing::Message() << "door " << static_cast<int> (door) << ", value " << c.value);
+            set ("gain", 0.25f);
+            set ("drive", 0.5f);
+
+            if (door == Door::set)
+                EXPECT_EQ (effect->SetParameterNormalizedValue ("gain", c.value), c.answer);
+            else if (door == Door::update)
+                EXPECT_EQ (effect->UpdateParameterNormalizedValue ("gain", c.value, AAX_eUpdateSource_Unspecified), c.answer);
+            else
+            {
+                // The other entry of the chunk still applies.
+                const auto record = ChunkRecord::withData (concat ({marker, doubleEntry ("gain", c.value), doubleEntry ("drive", 0.75)}));
+                EXPECT_EQ (effect->SetChunk ('elck', record.get()), AAX_SUCCESS);
+                EXPECT_EQ (value ("drive"), 0.75f);
+            }
+
+            EXPECT_EQ (value ("gain"), c.expected);
+            AAX_CString text;
+            EXPECT_EQ (effect->GetParameterValueString ("gain", &text, 8), AAX_SUCCESS);
+            EXPECT_EQ (text, c.text);
+
+            const auto next = save();
+            EXPECT_TRUE (equals (next));
+            const auto stored = ChunkRecord::withData (concat ({marker, doubleEntry ("gain", c.expected), doubleEntry ("drive", value ("drive"))}));
+            EXPECT_EQ (next.data(), stored.data());
+        }
+    }
+}
+
 TEST_F (ControlsChunk, SizeAndGetPairsAreKeptPerCallingThread)
 {
     uint32_t size = 0;

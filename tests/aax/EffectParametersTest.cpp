@@ -1,3 +1,4 @@
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -141,6 +142,30 @@ TEST_F (EffectParameters, UnregisteredIdsFailSoftly)
     EXPECT_EQ (effect->GetParameterValueFromString ("gain", &value, AAX_CString ("loud")), AAX_ERROR_INVALID_STRING_CONVERSION);
     EXPECT_EQ (effect->GetParameterValueInfo ("gain", 0, &index), AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ (index, 0);
+}
+
+namespace
+{
+/** Reads a value the way a framework's adaptor may: by the identifier's text,
+    with no null check of its own. */
+class TextKeyedEffect final : public AAX_CEffectParameters
+{
+public:
+    AAX_Result GetParameterNormalizedValue (AAX_CParamID iParameterID, double* oValuePtr) const override
+    {
+        *oValuePtr = static_cast<double> (std::strlen (iParameterID)) / 100.0;
+        return AAX_SUCCESS;
+    }
+};
+} // namespace
+
+TEST (EffectParametersNullIdentifier, RelativeChangesRefuseItBeforeAskingTheValue)
+{
+    auto* effect = new TextKeyedEffect();
+    EXPECT_EQ (effect->SetParameterNormalizedRelative (nullptr, 0.1), AAX_ERROR_INVALID_PARAMETER_ID);
+    EXPECT_EQ (effect->UpdateParameterNormalizedRelative (nullptr, 0.1), AAX_ERROR_INVALID_PARAMETER_ID);
+    effect->AddRef();
+    effect->Release();
 }
 
 TEST_F (EffectParameters, AnswersForRegisteredParameters)

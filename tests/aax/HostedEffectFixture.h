@@ -34,7 +34,7 @@ public:
     AAX_CParameterRegistry& registry() noexcept { return mParameterManager; }
     AAX_CPacketDispatcher& dispatcher() noexcept { return mPacketDispatcher; }
     int32_t chunkedParameters() const noexcept { return mNumChunkedParameters; }
-    uint32_t& changes() noexcept { return mNumPlugInChanges; }
+    std::atomic<uint32_t>& changes() noexcept { return mNumPlugInChanges; }
     const std::set<std::string>& leftOut() const noexcept { return mFilteredParameters; }
 };
 

@@ -3,8 +3,12 @@
 # parameter whose state carries over into a second run, then a table of
 # invocations, each with the exit code and the message it must give, and
 # writes that fail on a full disk (a small file-size limit) leaving the
-# previous output and state files as they were. Given the plug-in binary
-# too, the same renders through its entry points.
+# previous output and state files as they were, or that would replace what is
+# not a regular file, leaving it as it was. Given the plug-in binary too, the
+# same renders through its entry points. Every FIFO, link and device node is
+# made inside this run's own temporary folder; no system file is ever a
+# target. A FIFO given as the plug-in would block a loader that opened it: the
+# CTest time-out fails that case rather than hanging.
 set -uo pipefail
 host=$(realpath "${1:?path to quor_host}")
 plugin=$(realpath "${2:?path to the plug-in binary}")
@@ -45,11 +49,26 @@ check 0 "wrote" --in a.wav --load-state a.state --out b.wav --save-state b.state
 cmp -s a.state b.state || fail "the restored state did not carry over unchanged"
 check 0 "output level (whole render)" --in a.wav --block 4096
 
+# le32 N: N as four little-endian bytes.
+le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+# Byte offset of a.wav's first sample (after the "data" chunk header).
+samples=$(( $(grep -obUa data a.wav | head -1 | cut -d: -f1) + 8 ))
+
 # Hostile files.
 mkfifo fifo.wav fifo.state
 printf 'not a state at all' > text.state
 head -c 3000 a.wav > truncated.wav
 printf 'RIFF' > tiny.wav
+# A second data chunk that declares 4 MB, inside the RIFF chunk's own size:
+# the framework would play it, as silence.
+cp a.wav twodata.wav
+{ printf 'data'; le32 4000000; head -c 16 /dev/zero; } >> twodata.wav
+le32 $(( $(stat -c %s twodata.wav) - 8 )) | dd of=twodata.wav bs=1 seek=4 conv=notrunc status=none
+# A NaN and an infinity among the samples, which a full bypass passes through.
+cp a.wav nan.wav
+printf '\x00\x00\xc0\x7f\x00\x00\x80\x7f' | dd of=nan.wav bs=1 seek=$((samples + 400)) conv=notrunc status=none
+# A preset that exists but cannot be read.
+head -c 2000 /dev/urandom > "$HOME/.config/Qelvox/QUOR/Presets/User/Broken.qel"
 
 check 2 "needs a value" --block
 check 2 "expected a whole number of samples from 1 to 65536" --block 0.5
@@ -77,6 +96,10 @@ check 1 "no such file" --in missing.wav
 check 1 "no such file (or not a regular file)" --in fifo.wav
 check 1 "not a WAV file this host reads" --in tiny.wav
 check 1 "the WAV file is truncated" --in truncated.wav
+check 1 "the WAV file holds more than one data chunk" --in twodata.wav
+check 0 "2 non-finite samples (NaN or infinity)" --in nan.wav bypassOn=1
+check 1 "could not read the preset User/Broken" --preset "User/Broken" --seconds 0.1 --save-state broken.state
+[ -e broken.state ] && fail "a preset that could not be read still gave a saved state"
 check 1 "cannot read state file" --load-state missing.state --seconds 0.1
 check 1 "cannot read state file" --load-state /dev/zero --seconds 0.1
 check 1 "cannot read state file" --load-state fifo.state --seconds 0.1
@@ -93,6 +116,24 @@ FILE_LIMIT_KB=1 check 1 "cannot write state file" --seconds 0.1 --save-state a.s
 cmp -s a.state keep.state || fail "a failed state write changed the previous file"
 ls "$work" | grep -q '^\.\?a.*temp' && fail "a temporary file was left behind"
 
+# Targets that are not regular files are refused before anything is rendered
+# and left as they were: a FIFO, a folder, a link to a FIFO, and a character
+# device like the system's null device when one can be made (as root, in CI).
+# Named .png so that --snapshot takes them too.
+mkfifo fifo.png
+mkdir folder.png
+ln -s fifo.png link.png
+targets="fifo.png folder.png link.png"
+mknod node.png c 1 3 2> /dev/null && targets="$targets node.png"
+for target in $targets; do
+  for option in --out --save-state --snapshot; do
+    check 1 "is not a regular file" --seconds 0.1 "$option" "$target"
+  done
+done
+[ -p fifo.png ] && [ -d folder.png ] && [ -L link.png ] && [ -p link.png ] \
+  || fail "a target that is not a regular file was replaced"
+[ ! -e node.png ] || [ -c node.png ] || fail "the device node was replaced"
+
 # Through the plug-in binary: with the default settings it renders what the
 # processor renders, its state carries over to the processor and back, and
 # what the binary cannot take is refused before it is loaded.
@@ -108,6 +149,10 @@ check 2 "the plug-in takes at most 1024 samples per call" --plugin "$plugin" --b
 check 2 "leave out --plugin" --plugin "$plugin" --snapshot x.png
 check 1 "cannot load" --plugin missing.so --seconds 0.1
 check 1 "cannot load" --plugin text.state --seconds 0.1
+check 1 "not a regular file" --plugin fifo.wav --seconds 0.1
+check 1 "could not read the preset User/Broken" --plugin "$plugin" --preset "User/Broken" --seconds 0.1
+check 1 "is not a regular file" --plugin "$plugin" --seconds 0.1 --out fifo.png
+[ -p fifo.png ] || fail "the plug-in run replaced a FIFO"
 check 1 "tubeMix=150 is outside its range" --plugin "$plugin" tubeMix=150 --seconds 0.1
 
 [ "$failures" -eq 0 ] && echo "host stand-in: all checks passed"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "AAX_CString.h"
@@ -10,6 +11,7 @@
 #include "AAX_IACFAutomationDelegate.h"
 #include "AAX_IEffectGUI.h"
 #include "AAX_IEffectParameters.h"
+#include "AAX_IParameter.h"
 #include "AAX_Properties.h"
 #include "HostAlgorithm.h"
 #include "HostChunk.h"
@@ -281,6 +283,110 @@ TEST_F (PlugInEffect, TheFrameworkChunkCarriesBothSlotsThroughTheBinary)
 
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);
+}
+
+namespace
+{
+/** The "d_" entries of a controls chunk's data, in their order, as identifier
+    and value; stops at anything else. */
+std::vector<std::pair<std::string, double>> doubleEntries (const unsigned char* data, size_t size)
+{
+    std::vector<std::pair<std::string, double>> entries;
+
+    for (size_t position = 4; position + 2 < size && data[position] == 'd' && data[position + 1] == '_';)
+    {
+        const auto* name = reinterpret_cast<const char*> (data + position);
+        const auto nameLength = strnlen (name, size - position);
+        const auto value = (position + nameLength + 1 + 3) & ~size_t (3);
+
+        if (value + 8 > size)
+            break;
+
+        uint64_t bits = 0;
+        for (size_t i = 0; i < 8; ++i)
+            bits = (bits << 8) | data[value + i];
+
+        double stored = 0.0;
+        std::memcpy (&stored, &bits, sizeof (stored));
+        entries.emplace_back (std::string (name + 2, nameLength - 2), stored);
+        position = value + 8;
+    }
+
+    return entries;
+}
+
+/** Every parameter but the master bypass, in registry order, with its value. */
+std::vector<std::pair<std::string, double>> chunkedValues (AAX_IEffectParameters& effect)
+{
+    int32_t count = 0;
+    effect.GetNumberOfParameters (&count);
+    std::vector<std::pair<std::string, double>> values;
+
+    for (int32_t i = 0; i < count; ++i)
+    {
+        AAX_CString id;
+        AAX_IParameter* parameter = nullptr;
+        effect.GetParameterIDFromIndex (i, &id);
+        float value = -1.0f;
+
+        if (id != "MasterBypassID" && effect.GetParameter (id.Get(), &parameter) == AAX_SUCCESS && parameter->GetValueAsFloat (&value))
+            values.emplace_back (id.StdString(), static_cast<double> (value));
+    }
+
+    return values;
+}
+} // namespace
+
+TEST_F (PlugInEffect, TheControlsChunkListsEveryParameterButTheBypassAndRestoresThemAll)
+{
+    auto* source = createEffect();
+    ASSERT_EQ (source->Initialize (controller.unknown()), AAX_SUCCESS);
+    int32_t count = 0;
+    ASSERT_EQ (source->GetNumberOfParameters (&count), AAX_SUCCESS);
+
+    // The host moves every parameter somewhere of its own.
+    for (int32_t i = 0; i < count; ++i)
+    {
+        AAX_CString id;
+        ASSERT_EQ (source->GetParameterIDFromIndex (i, &id), AAX_SUCCESS);
+        source->UpdateParameterNormalizedValue (id.Get(), (static_cast<double> (i % 7) + 0.5) / 8.0, AAX_eUpdateSource_Unspecified);
+    }
+
+    const auto expected = chunkedValues (*source);
+    ASSERT_EQ (expected.size(), static_cast<size_t> (count - 1));
+    AAX_Result result = AAX_ERROR_NULL_OBJECT;
+    const auto saved = aaxhost::readChunk (*source, 'elck', result);
+    ASSERT_EQ (result, AAX_SUCCESS);
+    const auto* header = aaxhost::asChunk (saved);
+    EXPECT_EQ (header->fVersion, -1);
+    EXPECT_EQ (std::string (header->fName, sizeof (header->fName)), std::string ("Complete Controls State") + std::string (9, '\0'));
+    const auto* data = static_cast<const unsigned char*> (aaxhost::chunkData (saved));
+    ASSERT_GE (header->fSize, 4);
+    EXPECT_EQ (std::vector<unsigned char> (data, data + 4), (std::vector<unsigned char>{1, 1, 1, 1}));
+    EXPECT_EQ (doubleEntries (data, static_cast<size_t> (header->fSize)), expected);
+
+    // A second instance, restored from it through the host's echo of each request.
+    auto* restored = createEffect();
+    ASSERT_EQ (restored->Initialize (controller.unknown()), AAX_SUCCESS);
+    EXPECT_NE (chunkedValues (*restored), expected);
+    automation.takeSetRequests();
+    auto chunkToRestore = saved;
+    reinterpret_cast<AAX_SPlugInChunk*> (chunkToRestore.data())->fChunkID = 'elck';
+    ASSERT_EQ (restored->SetChunk ('elck', aaxhost::asChunk (chunkToRestore)), AAX_SUCCESS);
+
+    for (const auto& request : automation.takeSetRequests())
+        restored->UpdateParameterNormalizedValue (request.id.c_str(), request.value, AAX_eUpdateSource_Chunk);
+
+    EXPECT_EQ (chunkedValues (*restored), expected);
+    AAX_CBoolean equal = 0;
+    EXPECT_EQ (restored->CompareActiveChunk (aaxhost::asChunk (chunkToRestore), &equal), AAX_SUCCESS);
+    EXPECT_EQ (equal, 1);
+
+    for (auto* effect : {source, restored})
+    {
+        EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+        EXPECT_EQ (effect->Release(), 0u);
+    }
 }
 
 TEST (PlugInVariants, AHostWithoutADescriptionHostStillGetsTheEffect)

@@ -11,6 +11,8 @@ struct GestureCounter final : juce::AudioProcessorParameter::Listener
     void parameterGestureChanged (int, bool starting) override { starting ? ++begins : ++ends; }
     int begins = 0, ends = 0, changes = 0;
 };
+
+using EditorFocus = GuiTest;
 } // namespace
 
 TEST_F (EditorTest, EveryAttachmentBindsBothWays)
@@ -186,18 +188,66 @@ TEST_F (EditorTest, ShortcutsOffOrATextFieldFocusedLeaveKeysAlone)
     e.removeChildComponent (&field);
 }
 
-TEST_F (EditorTest, ShortcutsWorkWhenTheWindowOpensAndAfterAPanelCloses)
+TEST_F (EditorTest, ShortcutsWorkAfterAPanelClosesWithTheFocusInside)
 {
     auto& e = ed();
-    EXPECT_TRUE (e.hasKeyboardFocus (true)); // no test code gave it the focus
     typeKey ('i');
     ASSERT_TRUE (e.extraPanel.isVisible());
     click (e.clarityButton); // a button inside the panel takes the focus
-    typeKey ('i');           // closes the panel, and the focus with it
+    typeKey ('i');           // closes the panel; the focus goes back to the editor
     EXPECT_FALSE (e.extraPanel.isVisible());
     EXPECT_TRUE (e.hasKeyboardFocus (true));
     typeKey ('a');
     EXPECT_FALSE (window.processor.isStateA.load());
+}
+
+// A host's keys (its transport's space bar, its own shortcuts) stay with the
+// host until the user clicks into the plug-in.
+TEST_F (EditorFocus, TheEditorNeverTakesTheKeyboardFocusByItself)
+{
+    struct HostWindow final : juce::Component
+    {
+        HostWindow()
+        {
+            addAndMakeVisible (field);
+            addAndMakeVisible (pluginArea);
+            field.setBounds (0, 0, Editor::editorWidth, 30);
+            pluginArea.setBounds (0, 40, Editor::editorWidth, Editor::editorHeight);
+            setSize (Editor::editorWidth, Editor::editorHeight + 40);
+        }
+        juce::TextEditor field;
+        juce::Component pluginArea;
+    } host;
+    showInWindow (host);
+    ASSERT_TRUE (host.field.hasKeyboardFocus (false));
+
+    // The host opens the editor inside its showing window, hides it and shows it again.
+    QelQuorlitharAudioProcessor processor;
+    std::unique_ptr<Editor> editor (dynamic_cast<Editor*> (processor.createEditor()));
+    host.pluginArea.addAndMakeVisible (*editor);
+    pump (20);
+    EXPECT_TRUE (host.field.hasKeyboardFocus (false)) << "on opening";
+    editor->setVisible (false);
+    editor->setVisible (true);
+    pump (20);
+    EXPECT_TRUE (host.field.hasKeyboardFocus (false)) << "on showing again";
+    editor->togglePanelAnimated();
+    editor->togglePanelAnimated();
+    pump (20);
+    EXPECT_TRUE (host.field.hasKeyboardFocus (false)) << "after a panel closed";
+    pressKey (juce::KeyPress ('i', {}, 'i'));
+    EXPECT_EQ (host.field.getText(), "i");
+    EXPECT_FALSE (editor->extraPanel.isVisible());
+
+    // A click into the editor gives it the keys.
+    click (*editor, {20, Editor::editorHeight - 20});
+    EXPECT_TRUE (editor->hasKeyboardFocus (true));
+    pressKey (juce::KeyPress ('i', {}, 'i'));
+    EXPECT_TRUE (editor->extraPanel.isVisible());
+    EXPECT_EQ (host.field.getText(), "i");
+
+    processor.editorBeingDeleted (editor.get());
+    editor.reset();
 }
 
 TEST_F (EditorTest, ParameterCallbacksFromAnotherThreadCollapseIntoOneUpdate)
@@ -217,9 +267,17 @@ TEST_F (EditorTest, ParameterCallbacksFromAnotherThreadCollapseIntoOneUpdate)
     EXPECT_TRUE (e.bypassOverlayShown);
     EXPECT_TRUE (e.bypassOverlay.isVisible());
 
-    // A change and its return before the update leave the veil as it was.
+    // A change and its return before the update leave the veil as it was:
+    // the update sees only the last value, so the veil neither fades out nor
+    // in again.
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return ! e.bypassOverlay.isAnimating(); }));
+    const auto alpha = e.bypassOverlay.getAlpha();
     e.parameterChanged (ParamIds::bypassOn, 0.0f);
     e.parameterChanged (ParamIds::bypassOn, 1.0f);
-    pump (20);
+    EXPECT_TRUE (e.isUpdatePending());
+    e.handleUpdateNowIfNeeded();
     EXPECT_TRUE (e.bypassOverlayShown);
+    EXPECT_FALSE (e.bypassOverlay.isAnimating());
+    EXPECT_EQ (e.bypassOverlay.getAlpha(), alpha);
 }

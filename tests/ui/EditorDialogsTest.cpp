@@ -72,13 +72,29 @@ TEST_F (EditorDialogs, ShortcutsStayQuietWhileADialogIsOpen)
     EXPECT_EQ (ed().topDialog.getComponent(), nullptr);
 }
 
-TEST_F (EditorDialogs, EditorClosedWithADialogOpen)
+// The dialogs go with the editor; a result that still reaches one of their
+// finish functions afterwards (a button or key handled late) acts on nothing.
+TEST_F (EditorDialogs, EditorClosedWithDialogsOpen)
 {
     int calls = 0;
     QelDialog::showPresetNameDialog (&ed(), "Save preset", "Name", "Default", [&] (int, const juce::String&) { ++calls; });
     QelDialog::showConfirmDialog (&ed(), "Problem", "Oops", "", "", [&] (int) { ++calls; });
     ASSERT_EQ (ed().openDialogCount.load(), 2);
+
+    std::vector<juce::Component::SafePointer<juce::Component>> hosts;
+    std::vector<std::function<void (int)>> answers;
+    for (auto& host : ed().dialogStack)
+    {
+        hosts.emplace_back (host.get());
+        answers.push_back (dynamic_cast<QelDialog::EmbeddedDialogHost&> (*host).onResult);
+    }
+    ASSERT_EQ (answers.size(), 2u);
+
     window.close();
+    for (auto& host : hosts)
+        EXPECT_EQ (host, nullptr);
+    for (auto& answer : answers)
+        answer (1);
     pump (20);
     EXPECT_EQ (calls, 0);
 }

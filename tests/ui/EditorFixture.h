@@ -15,6 +15,7 @@ struct EditorWindow
 {
     EditorWindow()
     {
+        clearUserPresets();
         editor.reset (dynamic_cast<Editor*> (processor.createEditor()));
         wrapper.setSize (Editor::editorWidth, Editor::editorHeight);
         wrapper.addAndMakeVisible (*editor);
@@ -32,6 +33,18 @@ struct EditorWindow
     }
 
     juce::RangedAudioParameter& parameter (const char* id) { return *processor.getParameterTree().getParameter (id); }
+
+    /** Every test starts with an empty User folder and nothing beside the
+        factory presets, whatever earlier tests of the process left. The
+        factory presets stay: the store installs them once per process. */
+    void clearUserPresets()
+    {
+        auto& manager = *processor.presetManager;
+        for (const auto& child : manager.getPresetsRoot().findChildFiles (juce::File::findFilesAndDirectories, false))
+            if (child != manager.getFactoryFolder())
+                child.deleteRecursively();
+        manager.getUserFolder().createDirectory();
+    }
 
     QelQuorlitharAudioProcessor processor;
     juce::Component wrapper;

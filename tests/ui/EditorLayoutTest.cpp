@@ -126,7 +126,8 @@ TEST_F (EditorTest, CalloutsAndTheTopDialogStackOverEverything)
 
     EXPECT_GT (orderOf (*e.presetCallout), orderOf (e.buttonFlashOverlay));
     EXPECT_GT (orderOf (dialog), orderOf (*e.presetCallout));
-    EXPECT_EQ (orderOf (dialog), e.getNumChildComponents() - 1);
+    EXPECT_EQ (orderOf (dialog), e.getNumChildComponents() - 2);
+    EXPECT_EQ (orderOf (e.tooltipWindow), e.getNumChildComponents() - 1); // tooltips show over a dialog's fields too
     EXPECT_EQ (dialog.getBounds(), e.getLocalBounds());
     EXPECT_TRUE (dialog.hasKeyboardFocus (false));
 

@@ -153,3 +153,89 @@ TEST_F (EditorPresetSaving, ASaveIsReportedFailedOnlyWhenNothingWasWritten)
     EXPECT_EQ (activePath(), "User/" + stem);
     EXPECT_TRUE (userFile ("Blocked").isDirectory());
 }
+
+TEST_F (EditorPresetSaving, DeleteRemovesThePresetItNamedEvenWhenTheSlotMovedOn)
+{
+    auto& manager = *window.processor.presetManager;
+    for (auto* name : {"Keep", "Other"})
+        ASSERT_TRUE (manager.resolvePresetFile ("Factory/Default").copyFileTo (userFile (name)));
+    ed().presetCatalogue.scanPresetFiles();
+    ed().loadPresetByName ("User/Keep");
+
+    ed().deletePreset();
+    ASSERT_EQ (confirmCard().second, "Are you sure you want to permanently delete\n\"User/Keep\"?");
+
+    // Before the answer, the host restores a state whose active slot names User/Other.
+    juce::MemoryBlock state;
+    {
+        QelQuorlitharAudioProcessor source;
+        source.setActiveSlotPresetPath ("User/Other");
+        source.parameters.getParameter (ParamIds::tubeMix)->setValueNotifyingHost (0.6f);
+        source.getStateInformation (state);
+    }
+    window.processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    pump (20);
+    ASSERT_EQ (activePath(), "User/Other");
+    const auto dirty = window.processor.isSlotDirty (0);
+
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_FALSE (userFile ("Keep").exists());
+    EXPECT_TRUE (userFile ("Other").existsAsFile());
+    // The slot names another preset: it keeps its live settings.
+    EXPECT_EQ (activePath(), "User/Other");
+    EXPECT_EQ (window.processor.isSlotDirty (0), dirty);
+    EXPECT_NEAR (parameter (ParamIds::tubeMix).getValue(), 0.6f, 1e-6f);
+    EXPECT_EQ (ed().presetDisplayButton.getProperties()["presetName"].toString(), "Other");
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+}
+
+TEST_F (EditorPresetSaving, ADeleteThatFailsIsReportedAndChangesNothing)
+{
+    ASSERT_TRUE (window.processor.presetManager->resolvePresetFile ("Factory/Default").copyFileTo (userFile ("Keep")));
+    ed().presetCatalogue.scanPresetFiles();
+    ed().loadPresetByName ("User/Keep");
+    parameter (ParamIds::tubeMix).setValueNotifyingHost (0.3f);
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return window.processor.isSlotDirty (0); }));
+
+    ed().deletePreset();
+    // Meanwhile the preset's path has become a folder with something in it:
+    // nothing can delete it, whatever the user's rights.
+    ASSERT_TRUE (userFile ("Keep").deleteFile());
+    ASSERT_TRUE (userFile ("Keep").getChildFile ("inside").create());
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Delete Failed"), juce::String ("Could not delete the preset file.")));
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+
+    EXPECT_TRUE (userFile ("Keep").getChildFile ("inside").existsAsFile());
+    EXPECT_EQ (activePath(), "User/Keep");
+    EXPECT_TRUE (window.processor.isSlotDirty (0));
+    EXPECT_NEAR (parameter (ParamIds::tubeMix).getValue(), 0.3f, 1e-6f);
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+}
+
+TEST_F (EditorPresetSaving, APresetThatCannotBeReadChangesNothingAndIsReported)
+{
+    ASSERT_TRUE (userFile ("Broken").replaceWithText ("not a preset at all"));
+    ed().presetCatalogue.scanPresetFiles();
+    ed().loadPresetByName ("Factory/Tape Crunch");
+    parameter (ParamIds::tubeMix).setValueNotifyingHost (0.35f);
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return window.processor.isSlotDirty (0) && ! ed().presetLoadFlash.isVisible(); }));
+    const auto display = ed().presetDisplayButton.getButtonText();
+
+    ed().loadPresetByName ("User/Broken");
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Load Failed"), juce::String ("Could not read the preset file.")));
+    EXPECT_FALSE (ed().presetLoadFlash.isVisible());
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+
+    EXPECT_EQ (activePath(), "Factory/Tape Crunch");
+    EXPECT_TRUE (window.processor.isSlotDirty (0));
+    EXPECT_EQ (ed().presetDisplayButton.getButtonText(), display);
+    EXPECT_NEAR (parameter (ParamIds::tubeMix).getValue(), 0.35f, 1e-6f);
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+}

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "ImageProbe.h"
 #include "ParameterIds.h"
 #include "presets/PresetManager.h"
 
@@ -75,11 +76,47 @@ TEST_F (EditorTest, LoadingFallsBackAndTheDisplayNamesSharedNamesWithTheirFolder
         EXPECT_EQ (e.presetDisplayButton.getTooltip(), t.active) << t.load;
     }
 
-    // Unsaved changes mark the display.
+    // Unsaved changes mark the display, through the processor's broadcast.
     parameter (ParamIds::tubeMix).setValueNotifyingHost (0.9f);
-    ASSERT_TRUE (pumpUntil ([&]
-                            { return window.processor.isSlotDirty (0); },
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return e.presetDisplayButton.getButtonText() == " Default  *"; },
                             1000));
-    e.refreshPresetDisplay();
-    EXPECT_EQ (e.presetDisplayButton.getButtonText(), " Default  *");
+}
+
+TEST_F (EditorTest, HoveringOverThePresetDisplayShowsItsPathAsATooltip)
+{
+    auto& e = ed();
+    e.loadPresetByName ("Factory/Tape Crunch");
+    auto& tip = e.tooltipWindow;
+    ASSERT_EQ (tip.getParentComponent(), &e);
+    EXPECT_FALSE (tip.isVisible());
+
+    // The tooltip follows the system's pointer, so the pointer itself moves
+    // there too (the display's own X server would otherwise report it
+    // wherever it was left).
+    const auto hover = [&] (juce::Component& target, juce::Point<int> position)
+    {
+        juce::Desktop::setMousePosition (target.localPointToGlobal (position));
+        pump (20);
+        mouseMove (target, position);
+    };
+    hover (e.presetDisplayButton, {40, 17});
+    pump (300);
+    EXPECT_FALSE (tip.isVisible()) << "not before the delay";
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return tip.isVisible(); },
+                            2000));
+
+    // In front of everything, inside the editor, drawn by the editor's look-and-feel with the path.
+    EXPECT_EQ (e.getIndexOfChildComponent (&tip), e.getNumChildComponents() - 1);
+    EXPECT_TRUE (e.getLocalBounds().contains (tip.getBounds()));
+    const auto expected = ImageProbe::render (tip.getWidth(), tip.getHeight(), [&] (juce::Graphics& g)
+                                              { e.knobLookAndFeel.drawTooltip (g, "Factory/Tape Crunch", tip.getWidth(), tip.getHeight()); });
+    EXPECT_TRUE (ImageProbe::samePixels (ImageProbe::snapshot (tip), expected));
+
+    // Leaving the display hides it.
+    hover (e, {20, e.getHeight() - 20});
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return ! tip.isVisible(); },
+                            2000));
 }

@@ -100,13 +100,18 @@ TEST_F (StateMenu, PasteOfAnEmptyPathNamesTheDefaultAndABadBlobChangesNothing)
     ASSERT_NE (openMenu (e), nullptr);
     EXPECT_FALSE (openMenu (e)->pasteStateButton.isEnabled());
 
-    // The editor closes with the popup open; its actions then do nothing.
+    // The editor closes with the popup open; an action clicked before the
+    // popup goes does nothing (the clipboard keeps what it held), and the
+    // popup goes.
     auto* menu = openMenu (e);
     juce::Component::SafePointer<QelStateMenu> menuPointer (menu);
     window.close();
-    if (menuPointer != nullptr)
-        menuPointer->copyStateButton.triggerClick();
-    pump (100);
+    ASSERT_NE (menuPointer, nullptr); // the box outlives the editor until its dismiss message
+    menuPointer->copyStateButton.triggerClick();
+    EXPECT_TRUE (pumpUntil ([&]
+                            { return menuPointer == nullptr; }));
+    const juce::ScopedLock lock (clipboard.lock);
+    EXPECT_EQ (clipboard.blob, juce::MemoryBlock ("not a state", 11));
 }
 
 TEST (StateMenuLook, TextsStartAtTheLeftIndentOfEveryButton)

@@ -167,6 +167,87 @@ TEST_F (InteractiveSliderInput, DragSensitivityFollowsShiftPerEvent)
     EXPECT_EQ (s.getValue(), 0.0);
 }
 
+// Ctrl, Alt or Cmd swap to the framework's velocity mode exactly as a plain
+// slider does; where the plain slider measures from the press, the knob
+// re-anchors, so a change of mode never makes it jump.
+TEST_F (InteractiveSliderInput, ModifierDragsMatchAPlainSlider)
+{
+    struct TwoKnobs final : juce::Component
+    {
+        TwoKnobs()
+        {
+            for (auto* s : {static_cast<juce::Slider*> (&ours), &plain})
+            {
+                s->setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+                s->setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+                s->setRange (0.0, 100.0, 0.01);
+                addAndMakeVisible (*s);
+            }
+            ours.setBounds (10, 10, 100, 100);
+            plain.setBounds (150, 10, 100, 100);
+            setSize (260, 120);
+            setWantsKeyboardFocus (true); // so that the window can take the focus
+        }
+        InteractiveSlider ours;
+        juce::Slider plain;
+    } knobs;
+    showInWindow (knobs);
+
+    // Keys held at each of ten 25 px steps (up and to the right) after a plain press.
+    const juce::ModifierKeys none, shift (juce::ModifierKeys::shiftModifier), ctrl (juce::ModifierKeys::ctrlModifier),
+        alt (juce::ModifierKeys::altModifier);
+    struct Case
+    {
+        const char* what;
+        juce::ModifierKeys atPress, firstHalf, secondHalf;
+        int plainPixels; // the plain slider's sensitivity for the same drag
+    };
+    const Case cases[] = {
+        {"plain", none, none, none, 500},
+        {"Shift", shift, shift, shift, 4000},
+        {"Ctrl at the press", ctrl, ctrl, ctrl, 500},
+        {"Ctrl pressed mid-drag", none, none, ctrl, 500},
+        {"Alt pressed mid-drag", none, none, alt, 500},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<double> values[2];
+        for (auto* s : {static_cast<juce::Slider*> (&knobs.ours), &knobs.plain})
+        {
+            auto& trace = values[s == &knobs.plain];
+            s->setValue (30.0, juce::sendNotificationSync);
+            knobs.plain.setMouseDragSensitivity (c.plainPixels);
+            const juce::Point<int> start (50, 50);
+            dragTo (*s, start, c.atPress);
+            for (int i = 1; i <= 10; ++i)
+            {
+                dragTo (*s, start + juce::Point<int> (i * 25, -i * 25) / 2, i <= 5 ? c.firstHalf : c.secondHalf);
+                trace.push_back (s->getValue());
+            }
+            mouseUp (*s, start);
+        }
+        for (size_t i = 0; i < values[0].size(); ++i)
+            EXPECT_NEAR (values[0][i], values[1][i], 1e-9) << c.what << ", step " << i + 1;
+    }
+
+    // Ctrl released mid-drag: the knob goes on from where the velocity mode
+    // left it, measured from the first point after the release (where the
+    // framework puts back the cursor it hid).
+    auto& s = knobs.ours;
+    s.setValue (30.0, juce::sendNotificationSync);
+    const juce::Point<int> start (50, 50);
+    dragTo (s, start, ctrl);
+    for (int i = 1; i <= 5; ++i)
+        dragTo (s, start + juce::Point<int> (i * 25, 0), ctrl);
+    const auto atRelease = s.getValue();
+    ASSERT_NE (atRelease, 30.0);
+    dragTo (s, start + juce::Point<int> (150, 0));
+    EXPECT_EQ (s.getValue(), atRelease);
+    dragTo (s, start + juce::Point<int> (175, 0));
+    EXPECT_NEAR (s.getValue(), atRelease + 25.0 / 500.0 * 100.0, 0.011);
+    mouseUp (s, start);
+}
+
 TEST_F (InteractiveSliderInput, ReadoutShowsHoldsAndFades)
 {
     ManualClock clock;
@@ -285,7 +366,21 @@ TEST_F (InteractiveSliderInput, DestroyedWithTheEditorOpen)
     doubleClick (host->slider);
     ASSERT_TRUE (pumpUntil ([&] { return host->slider.inlineEditor != nullptr; }));
     typeText ("12");
+    juce::Component::SafePointer<juce::Component> field (host->slider.inlineEditor->getCurrentTextEditor());
+    ASSERT_TRUE (field != nullptr && field->hasKeyboardFocus (false));
+    const auto before = host->parameter.getValue();
+
+    // Nothing typed is committed or restored on the way out, no gesture stays
+    // open, and the field goes with the knob (with the focus it held).
+    GestureLog log;
+    host->parameter.addListener (&log);
+    auto& parameter = host->parameter;
     host.reset();
     pump (20);
-    SUCCEED() << "no use after free under the sanitizers";
+    parameter.removeListener (&log);
+    EXPECT_EQ (field, nullptr);
+    EXPECT_EQ (juce::Component::getCurrentlyFocusedComponent(), nullptr);
+    EXPECT_EQ (parameter.getValue(), before);
+    EXPECT_EQ (log.values, 0);
+    EXPECT_EQ (log.begins, log.ends);
 }

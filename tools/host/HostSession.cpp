@@ -1,5 +1,6 @@
 #include "HostSession.h"
 
+#include "LevelReport.h"
 #include "WavFiles.h"
 #include "presets/RegularFile.h"
 #include "presets/ReplaceFileSafely.h"
@@ -55,23 +56,21 @@ bool saveState (HostedEffect& effect, const juce::File& file)
                                                   { out.write (data->getData(), data->getSize()); });
 }
 
-// Levels of the whole render (not of the last block), and a note when the
-// output goes beyond full scale: the float WAV keeps it, a fixed-point copy
-// of it would clip.
-void reportLevels (const juce::AudioBuffer<float>& audio)
+// Written files replace their targets by a rename (the snapshot by deleting
+// it first), which would put them in place of a device node or FIFO too; only
+// a regular file (or nothing) is replaced. Empty when every target may be
+// written, else the reason.
+juce::String checkTargets (const HostOptions& o, const std::optional<EditorRequest>& editor)
 {
-    float peak = 0.0f;
-    for (int ch = 0; ch < audio.getNumChannels(); ++ch)
-    {
-        const auto channelPeak = audio.getMagnitude (ch, 0, audio.getNumSamples());
-        peak = std::max (peak, channelPeak);
-        std::cout << "channel " << ch << ": peak " << juce::Decibels::gainToDecibels (channelPeak, -100.0f)
-                  << " dBFS, rms " << juce::Decibels::gainToDecibels (audio.getRMSLevel (ch, 0, audio.getNumSamples()), -100.0f) << " dBFS\n";
-    }
-    std::cout << "output level (whole render): peak " << juce::Decibels::gainToDecibels (peak, -100.0f) << " dBFS\n";
-    if (peak > 1.0f)
-        std::cout << "warning: the output exceeds full scale (peak " << juce::Decibels::gainToDecibels (peak)
-                  << " dBFS); the 32-bit float WAV keeps it unclipped\n";
+    const auto snapshot = editor.has_value() ? editor->snapshot : juce::File();
+
+    for (const auto& [option, file] : { std::pair { "--out", o.output }, std::pair { "--save-state", o.saveState },
+                                        std::pair { "--snapshot", snapshot } })
+        if (file != juce::File() && existsAsNonRegularFile (file))
+            return juce::String (option) + " " + file.getFullPathName()
+                   + " is not a regular file (a folder, FIFO or device, or a link to one): it is left as it is, and nothing is rendered";
+
+    return {};
 }
 
 int fail (const juce::String& message)
@@ -83,6 +82,9 @@ int fail (const juce::String& message)
 
 int runHostSession (const HostOptions& o, HostedEffect& effect, const std::optional<EditorRequest>& editor)
 {
+    if (const auto error = checkTargets (o, editor); error.isNotEmpty())
+        return fail (error);
+
     juce::AudioBuffer<float> audio;
     double sampleRate = o.sampleRate;
     if (o.input != juce::File())

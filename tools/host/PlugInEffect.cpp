@@ -4,6 +4,7 @@
 #include "AAX_NotificationEvents.h"
 #include "HostChunk.h"
 #include "HostViewContainer.h"
+#include "presets/RegularFile.h"
 
 #include <iostream>
 
@@ -37,6 +38,10 @@ juce::String PlugInEffect::start (double sampleRate, int channels)
     numChannels = channels;
     if (const auto error = reference.start (sampleRate, channels); error.isNotEmpty())
         return error;
+
+    // The loader opens the file as it is: a FIFO would block it for good.
+    if (! isRegularFile (binary))
+        return "cannot load " + binary.getFullPathName() + ": no such file, or not a regular file";
 
     plugIn = std::make_unique<aaxhost::HostPlugIn> (ledger, binary.getFullPathName().toStdString());
     if (! plugIn->error().empty())

@@ -11,38 +11,63 @@
 namespace
 {
 constexpr juce::int64 maxInputSamples = (juce::int64) 1 << 27; // 46 minutes at 48 kHz
-constexpr juce::uint32 unknownChunkSize = 0xffffffff;           // RF64 and streamed files
+constexpr int chunkHeaderBytes = 8;
 
-// Where the "data" chunk that the RIFF header declares ends, or -1 when the
-// header gives no usable size.
-juce::int64 declaredDataEnd (const juce::File& file)
+bool isChunk (const char (&id)[4], const char* name) { return std::memcmp (id, name, 4) == 0; }
+
+// The framework's reader plays the last "data" chunk it meets and fills one
+// that runs past the end of the file with silence, however long it claims to
+// be. So a file is taken only with one data chunk that lies wholly inside it.
+// An RF64 file gives that chunk's size in its "ds64" chunk, which the
+// framework then reads instead of the chunk's own. Empty when the file is
+// fine, else the reason.
+juce::String checkDataChunk (const juce::File& file)
 {
     juce::FileInputStream in (file);
+    char form[4] = {};
 
-    if (in.failedToOpen() || ! in.setPosition (12))
-        return -1;
+    if (in.failedToOpen() || in.read (form, 4) != 4 || ! in.setPosition (12))
+        return "cannot read " + file.getFullPathName();
 
-    while (! in.isExhausted())
+    const bool rf64 = isChunk (form, "RF64");
+
+    juce::int64 rf64DataBytes = 0;
+    int dataChunks = 0;
+
+    while (in.getNumBytesRemaining() >= chunkHeaderBytes)
     {
         char id[4] = {};
+        in.read (id, 4);
+        juce::int64 bytes = (juce::uint32) in.readInt();
+        const auto start = in.getPosition();
 
-        if (in.read (id, 4) != 4)
-            return -1;
+        if (rf64 && isChunk (id, "ds64") && bytes >= 16)
+        {
+            in.skipNextBytes (8); // the RIFF size
+            rf64DataBytes = in.readInt64();
+        }
+        else if (isChunk (id, "data"))
+        {
+            if (++dataChunks > 1)
+                return "the WAV file holds more than one data chunk: " + file.getFullPathName();
 
-        const auto size = (juce::uint32) in.readInt();
+            bytes = rf64DataBytes > 0 ? rf64DataBytes : bytes;
 
-        if (std::memcmp (id, "data", 4) == 0)
-            return size == unknownChunkSize ? -1 : in.getPosition() + (juce::int64) size;
+            if (bytes > in.getTotalLength() - start)
+                return "the WAV file is truncated (its data chunk runs past the end of the file): " + file.getFullPathName();
+        }
 
-        if (! in.setPosition (in.getPosition() + size + (size & 1)))
-            return -1;
+        in.setPosition (start + bytes + (bytes & 1));
     }
 
-    return -1;
+    return {};
 }
 
 juce::String checkReadable (const juce::AudioFormatReader& reader, const juce::File& file)
 {
+    if (const auto problem = checkDataChunk (file); problem.isNotEmpty())
+        return problem;
+
     if (reader.numChannels < 1 || reader.numChannels > 2)
         return "only mono or stereo WAV files are supported: " + file.getFullPathName();
 
@@ -51,9 +76,6 @@ juce::String checkReadable (const juce::AudioFormatReader& reader, const juce::F
 
     if (reader.sampleRate < HostLimits::minSampleRate || reader.sampleRate > HostLimits::maxSampleRate)
         return "the WAV file's sample rate must be 8000 to 384000 Hz: " + file.getFullPathName();
-
-    if (declaredDataEnd (file) > file.getSize())
-        return "the WAV file is truncated (shorter than its header declares): " + file.getFullPathName();
 
     return {};
 }

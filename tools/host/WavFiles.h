@@ -5,13 +5,14 @@
 
 /** Reads a whole mono or stereo WAV file. False with a reason when the file is
     missing or not a regular file, is no WAV the framework reads, holds no audio
-    or too much, has a sample rate outside the host's limits, or is shorter on
-    disk than its header declares (the framework would pad the missing samples
+    or too much, has a sample rate outside the host's limits, holds more than
+    one data chunk (the framework would play the last), or is shorter on disk
+    than its data chunk declares (the framework would pad the missing samples
     with silence). */
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate, juce::String& error);
 
 /** Writes a 32-bit float WAV, so output beyond full scale is kept, not clipped.
     The file is written through a temporary file and replaced only after a
-    complete, checked write; on failure false with a reason, and any previous
-    file is left as it was. */
+    complete, checked write, and only when it is a regular file or missing; on
+    failure false with a reason, and what was there is left as it was. */
 bool writeWavFile (const juce::File& file, const juce::AudioBuffer<float>& audio, double sampleRate, juce::String& error);

@@ -265,11 +265,19 @@ void QelQuorlitharAudioProcessorEditor::changeListenerCallback (juce::ChangeBroa
 {
     if (source != &processorRef || isClosing)
         return;
+
+    // Not every change moves the counter (a restored state's active slot, the
+    // shortcuts flag, a slot switched in another editor), so the controls that
+    // mirror the processor outside the parameter attachments follow every
+    // broadcast; each repaints only what changed.
+    lightActiveSlot (processorRef.isStateA.load());
+    refreshShortcutsButton();
+    refreshPresetDisplay();
+
     const auto counter = processorRef.changeCounter.load();
     if (counter == lastSeenChangeCounter)
         return;
     lastSeenChangeCounter = counter;
-    refreshPresetDisplay();
     restackOverlays();
     repaint();
 }

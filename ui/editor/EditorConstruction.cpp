@@ -238,8 +238,10 @@ QelQuorlitharAudioProcessorEditor::QelQuorlitharAudioProcessorEditor (QelQuorlit
     lastSeenChangeCounter = processorRef.changeCounter.load();
     refreshPresetDisplay();
 
-    // Shortcuts work as soon as the window shows: the editor takes the
-    // keyboard focus whenever nothing inside it holds it.
+    // A click into the window gives the editor the keyboard focus, so the
+    // shortcuts work from then on (a hidden panel hands the focus of its
+    // buttons back to the editor). The editor never takes the focus by
+    // itself: until the user clicks into it, the host keeps its keys.
     setWantsKeyboardFocus (true);
     setSize (editorWidth, editorHeight);
 }

@@ -1,6 +1,7 @@
 #include "QelQuorlitharAudioProcessorEditor.h"
 
 #include "EditorCommandIds.h"
+#include "dialogs/DialogRoutines.h"
 #include "dialogs/DialogStack.h"
 
 juce::Component* QelQuorlitharAudioProcessorEditor::pushEmbeddedDialog (std::unique_ptr<juce::Component> host)
@@ -22,4 +23,9 @@ void QelQuorlitharAudioProcessorEditor::closeEmbeddedDialog (juce::Component* ho
 {
     if (QelDialog::DialogStack { dialogStack, topDialog, openDialogCount }.remove (*this, host))
         restackOverlays();
+}
+
+void QelQuorlitharAudioProcessorEditor::showNotice (const juce::String& title, const juce::String& message)
+{
+    QelDialog::showConfirmDialog (this, title, message, "OK", {}, {});
 }

@@ -109,6 +109,7 @@ void QelQuorlitharAudioProcessorEditor::restackOverlays()
     if (auto* dialog = topDialog.getComponent())
     {
         dialog->setBounds (getLocalBounds());
-        dialog->toFront (! dialog->hasKeyboardFocus (true)); // keep the focus in a field being typed into // keep the focus in a field being typed into
+        dialog->toFront (! dialog->hasKeyboardFocus (true)); // keep the focus in a field being typed into
     }
+    tooltipWindow.toFront (false);
 }

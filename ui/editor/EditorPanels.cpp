@@ -22,24 +22,6 @@ void QelQuorlitharAudioProcessorEditor::closePanel (juce::Component& panel)
     // Fades a proxy image out; the panel itself stops taking clicks at once.
     panelAnimator.fadeOut (&panel, panelFadeMs);
     panel.setVisible (false);
-    // A focused button inside the panel took the focus with it.
-    takeKeyboardFocusIfLost();
-}
-
-void QelQuorlitharAudioProcessorEditor::takeKeyboardFocusIfLost()
-{
-    if (! isClosing && isShowing() && ! hasKeyboardFocus (true))
-        grabKeyboardFocus();
-}
-
-void QelQuorlitharAudioProcessorEditor::visibilityChanged()
-{
-    takeKeyboardFocusIfLost();
-}
-
-void QelQuorlitharAudioProcessorEditor::parentHierarchyChanged()
-{
-    takeKeyboardFocusIfLost();
 }
 
 void QelQuorlitharAudioProcessorEditor::togglePanelAnimated()

@@ -47,9 +47,16 @@ void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& pa
     if (auto* box = presetCallout.getComponent())
         box->dismiss();
 
+    // A file that cannot be read leaves the settings as they were, so the
+    // slot keeps its name, baseline and dirty mark too.
+    if (! presetManager->loadPresetFile (presetManager->resolvePresetFile (name)))
+    {
+        showNotice ("Load Failed", "Could not read the preset file.");
+        return;
+    }
+
     // The store leaves the bypass alone on a load, so the veil only has to
     // show the switch as it stands.
-    presetManager->loadPresetFile (presetManager->resolvePresetFile (name));
     if (auto* bypass = processorRef.getParameterTree().getParameter (ParamIds::bypassOn))
     {
         const bool on = bypass->getValue() > 0.5f;

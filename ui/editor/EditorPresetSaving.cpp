@@ -14,6 +14,13 @@ bool isExistingFile (const juce::File& file)
     return file != juce::File() && file.existsAsFile();
 }
 
+/** Inside the presets folders and not a factory preset: where a confirmed
+    delete may remove a file. */
+bool isDeletableLocation (const PresetManager& manager, const juce::File& file)
+{
+    return file != juce::File() && ! file.isAChildOf (manager.getFactoryFolder()) && (file.isAChildOf (manager.getUserFolder()) || file.isAChildOf (manager.getPresetsRoot()));
+}
+
 bool isReservedDeviceName (const juce::String& name)
 {
     const auto stem = name.toUpperCase().upToFirstOccurrenceOf (".", false, false);
@@ -75,9 +82,7 @@ void QelQuorlitharAudioProcessorEditor::onSavePresetDialogResult (int result, co
         const auto name = sanitisePresetName (text);
         if (name.isEmpty())
         {
-            QelDialog::showConfirmDialog (this, "Invalid Name",
-                                          "Preset name cannot be empty (and cannot contain reserved characters).",
-                                          "OK", {}, {});
+            showNotice ("Invalid Name", "Preset name cannot be empty (and cannot contain reserved characters).");
         }
         else if (presetManager != nullptr && isExistingFile (presetManager->getUserPresetFile (name)))
         {
@@ -112,8 +117,7 @@ void QelQuorlitharAudioProcessorEditor::writePresetFile (const juce::String& nam
     const auto file = presetManager->getUserPresetFile (stored);
     if (stored.isEmpty() || ! presetManager->saveStateToFile (file) || ! isExistingFile (file))
     {
-        QelDialog::showConfirmDialog (this, "Save Failed", "Could not write the preset file.\n\nPlease try a different name.",
-                                      "OK", {}, {});
+        showNotice ("Save Failed", "Could not write the preset file.\n\nPlease try a different name.");
         return;
     }
 
@@ -127,33 +131,44 @@ void QelQuorlitharAudioProcessorEditor::deletePreset()
     const auto path = processorRef.getSlotPresetPath (activeSlot());
 
     if (path.isEmpty())
-        QelDialog::showConfirmDialog (this, "Delete Preset", "No preset selected. Select a preset to delete.", "OK", {}, {});
+        showNotice ("Delete Preset", "No preset selected. Select a preset to delete.");
     else if (PresetCatalogue::isFactoryPresetPath (path))
-        QelDialog::showConfirmDialog (this, "Delete Preset", "Factory presets cannot be deleted.", "OK", {}, {});
+        showNotice ("Delete Preset", "Factory presets cannot be deleted.");
     else
     {
         juce::Component::SafePointer<QelQuorlitharAudioProcessorEditor> self (this);
         QelDialog::showConfirmDialog (this, "Delete Preset",
                                       "Are you sure you want to permanently delete\n\"" + path + "\"?", "Delete", "Cancel",
-                                      [self] (int result)
+                                      [self, path] (int result)
                                       {
                                           if (self != nullptr)
-                                              self->deleteCurrentPresetFile (result);
+                                              self->deleteCurrentPresetFile (result, path);
                                       });
     }
 }
 
-void QelQuorlitharAudioProcessorEditor::deleteCurrentPresetFile (int result)
+void QelQuorlitharAudioProcessorEditor::deleteCurrentPresetFile (int result, const juce::String& confirmedPath)
 {
     if (result == 1 && presetManager != nullptr)
     {
-        const auto file = presetManager->resolvePresetFile (processorRef.getSlotPresetPath (activeSlot()));
-        if (isExistingFile (file) && ! file.isAChildOf (presetManager->getFactoryFolder())
-            && (file.isAChildOf (presetManager->getUserFolder()) || file.isAChildOf (presetManager->getPresetsRoot())))
-            file.deleteFile();
+        // Something still stands at the path after the attempt (a folder, or a
+        // file the system would not delete): the user is told, and the catalogue
+        // and the active preset stay as they were.
+        const auto file = presetManager->resolvePresetFile (confirmedPath);
+        if (isDeletableLocation (*presetManager, file) && file.exists() && ! (file.existsAsFile() && file.deleteFile()))
+        {
+            showNotice ("Delete Failed", "Could not delete the preset file.");
+            repaint();
+            return;
+        }
 
         presetCatalogue.scanPresetFiles();
-        loadPresetByName ("Factory/Default");
+        // The slot may have moved on while the dialog was open (a state restore,
+        // another editor): its live settings then stay.
+        if (processorRef.getSlotPresetPath (activeSlot()).trim() == confirmedPath.trim())
+            loadPresetByName ("Factory/Default");
+        else
+            refreshPresetDisplay();
     }
     repaint();
 }

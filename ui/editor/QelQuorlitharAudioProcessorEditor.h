@@ -56,11 +56,6 @@ public:
     // Layout, painting and stacking.
     void paint (juce::Graphics&) override;
     void resized() override;
-    void visibilityChanged() override;
-    void parentHierarchyChanged() override;
-    /** Gives the editor the keyboard focus unless something inside it holds it,
-        so that shortcuts work when it opens and after a panel closes. */
-    void takeKeyboardFocusIfLost();
     void updateToneModeBackground (bool animated);
     void restackOverlays();
 
@@ -96,7 +91,8 @@ public:
     //==============================================================================
     // Preset loading and stepping, and the preset display (EditorPresetActions.cpp).
     /** Loads the preset at a path, falling back to "Factory/Default", then
-        "Default"; the bypass switch is never changed by a load. */
+        "Default"; the bypass switch is never changed by a load. A file that
+        cannot be read changes nothing and is reported in a dialog. */
     void loadPresetByName (const juce::String& path);
     /** Loads the previous (-1) or next (+1) preset of the step order, wrapping. */
     void stepPreset (int direction);
@@ -113,7 +109,9 @@ public:
     static juce::String sanitisePresetName (const juce::String& typed);
     void writePresetFile (const juce::String& name);
     void deletePreset();
-    void deleteCurrentPresetFile (int result);
+    /** Deletes the preset the confirmation named (its path when asking), not
+        whatever the active slot names by the time the user answers. */
+    void deleteCurrentPresetFile (int result, const juce::String& confirmedPath);
 
     //==============================================================================
     // The A/B popup and the state clipboard (EditorStateMenu.cpp). Slots are
@@ -139,6 +137,9 @@ public:
     /** Shows a dialog host over the editor, newest in front, with the focus. */
     juce::Component* pushEmbeddedDialog (std::unique_ptr<juce::Component> host);
     void closeEmbeddedDialog (juce::Component* host);
+    /** A card with a title, a message and the OK button alone: refusals and
+        failures the user only has to acknowledge. */
+    void showNotice (const juce::String& title, const juce::String& message);
 
     //==============================================================================
     /** Closes the left panel on a mouse-down anywhere outside it. */
@@ -206,6 +207,9 @@ public:
     LEDBar ledBar;
     juce::Label versionLabel;
     juce::ComponentAnimator panelAnimator;
+    /** Shows the tooltips of the editor's controls (the preset display's path)
+        as a child of the editor, drawn by the editor's look-and-feel. */
+    juce::TooltipWindow tooltipWindow{this};
 
 private:
     //==============================================================================

@@ -148,14 +148,38 @@ int InteractiveSlider::chooseDragSensitivity (const juce::MouseEvent& e)
 void InteractiveSlider::anchorDrag (juce::Point<float> position, int pixels)
 {
     dragAnchor = lastDragPosition = position;
-    dragAnchorProportion = valueToProportionOfLength (getValue());
+    dragAnchorProportion = dragProportion;
     dragAnchorPixels = pixels;
+}
+
+bool InteractiveSlider::isVelocityDrag (juce::ModifierKeys mods) const
+{
+    // The framework's rule, with its default keys (never changed here): Ctrl,
+    // Alt or Cmd held swaps the slider's own mode.
+    return getVelocityBasedMode() != (getVelocityModeIsSwappable() && mods.testFlags (juce::ModifierKeys::ctrlAltCommandModifiers));
+}
+
+double InteractiveSlider::velocityStep (double movement) const
+{
+    // The framework's velocity curve: a proportion of the range that grows
+    // with the speed of the movement. A rotary knob has no slider region of
+    // its own, so the speed scale stays at the framework's floor of 200 px.
+    constexpr double maxSpeed = 200.0;
+    const auto speed = juce::jlimit (0.0, maxSpeed, std::abs (movement));
+    if (juce::approximatelyEqual (speed, 0.0))
+        return 0.0;
+
+    const auto excess = juce::jmax (0.0, speed - getVelocityThreshold()) / maxSpeed;
+    const auto step = 0.2 * getVelocitySensitivity() * (1.0 + std::sin (juce::MathConstants<double>::pi * (1.5 + juce::jmin (0.5, getVelocityOffset() + excess))));
+    return movement < 0.0 ? -step : step;
 }
 
 void InteractiveSlider::mouseDown (const juce::MouseEvent& e)
 {
     const int pixels = chooseDragSensitivity (e);
     juce::Slider::mouseDown (e);
+    dragProportion = valueToProportionOfLength (getValue());
+    velocityDragging = false;
     anchorDrag (e.position, pixels);
 
     stopTimer();
@@ -171,25 +195,40 @@ void InteractiveSlider::mouseDrag (const juce::MouseEvent& e)
     if (! isEnabled())
         return;
 
-    // The framework measures a drag from the press with one sensitivity, so a
-    // change of Shift mid-drag would make the value jump; this style measures
-    // from an anchor that moves to the current point whenever the rate changes.
+    // The framework measures an ordinary drag from the press with one
+    // sensitivity, so a change of Shift, or the end of a velocity drag, would
+    // make the value jump; this style measures from an anchor that moves to
+    // the current point whenever the rate or the mode changes.
     if (getSliderStyle() != juce::Slider::RotaryHorizontalVerticalDrag || getThumbBeingDragged() < 0)
     {
         juce::Slider::mouseDrag (e);
         return;
     }
 
-    if (pixels != dragAnchorPixels)
-        anchorDrag (lastDragPosition, pixels); // the current value belongs to the previous point
+    const bool velocity = isVelocityDrag (e.mods);
+    if (velocity)
+    {
+        // Each movement adds its own step, so the mode can start at any point.
+        const auto step = velocityStep ((e.position.x - lastDragPosition.x) + (lastDragPosition.y - e.position.y));
+        dragProportion += step;
+        if (! juce::approximatelyEqual (step, 0.0))
+            e.source.enableUnboundedMouseMovement (true, false); // as the framework: the cursor hides and never stops
+    }
+    else
+    {
+        if (velocityDragging)
+            anchorDrag (e.position, pixels); // the release restored the cursor: measure from where it is now
+        else if (pixels != dragAnchorPixels)
+            anchorDrag (lastDragPosition, pixels); // the current value belongs to the previous point
+        const auto distance = (e.position.x - dragAnchor.x) + (dragAnchor.y - e.position.y);
+        dragProportion = dragAnchorProportion + distance / (double) pixels;
+    }
+    velocityDragging = velocity;
     lastDragPosition = e.position;
 
-    const auto distance = (e.position.x - dragAnchor.x) + (dragAnchor.y - e.position.y);
-    auto proportion = dragAnchorProportion + distance / (double) pixels;
-    proportion = getRotaryParameters().stopAtEnd ? juce::jlimit (0.0, 1.0, proportion)
-                                                 : proportion - std::floor (proportion);
-
-    setValue (snapValue (proportionOfLengthToValue (proportion), juce::Slider::absoluteDrag),
+    dragProportion = getRotaryParameters().stopAtEnd ? juce::jlimit (0.0, 1.0, dragProportion)
+                                                     : dragProportion - std::floor (dragProportion);
+    setValue (snapValue (proportionOfLengthToValue (dragProportion), velocity ? juce::Slider::velocityDrag : juce::Slider::absoluteDrag),
               juce::sendNotificationSync);
 }
 

@@ -7,8 +7,10 @@
 /** Every knob of the editor: a rotary slider bound to its parameter by a
     juce::SliderParameterAttachment and drawn by the knob look-and-feel, plus
       - drag sensitivity chosen per mouse event: dragPixelsNormal for the full
-        range, dragPixelsFine while Shift is held (re-anchored when it changes,
-        so the rate changes from the next movement on without a jump);
+        range, dragPixelsFine while Shift is held, and the framework's velocity
+        mode while Ctrl, Alt or Cmd is held (Alt at the press returns to the
+        default instead); the drag is re-anchored whenever the rate or the
+        mode changes, so it changes from the next movement on without a jump;
       - a value readout over the knob: full opacity while pressed, held 1.5 s
         after release, then faded out over 0.5 s of animation-clock time;
       - its own value text ("integerDisplay" and "valueSuffix" properties) and
@@ -85,6 +87,8 @@ protected:
 private:
     int chooseDragSensitivity (const juce::MouseEvent&);
     void anchorDrag (juce::Point<float> position, int pixels);
+    bool isVelocityDrag (juce::ModifierKeys mods) const;
+    double velocityStep (double movement) const;
     juce::Colour readoutColour() const;
     void setValueAsOneGesture (double newValue);
     void inlineEditCommit();
@@ -92,9 +96,12 @@ private:
     void retire (InlineEditLabel* label);
 
     // The drag's reference point: the value follows the distance from it.
+    // dragProportion is the last step's position along the range before the
+    // value snaps to its interval, so slow steps add up as the framework's do.
     juce::Point<float> dragAnchor, lastDragPosition;
-    double dragAnchorProportion = 0.0;
+    double dragAnchorProportion = 0.0, dragProportion = 0.0;
     int dragAnchorPixels = 0;
+    bool velocityDragging = false;
 
     // Labels closed from inside their own callbacks, deleted on the next message.
     juce::OwnedArray<InlineEditLabel> retiredEditors;

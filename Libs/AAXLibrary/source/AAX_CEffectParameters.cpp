@@ -1,6 +1,7 @@
 #include "AAX_CEffectParameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -436,12 +437,19 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID iPar
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
+    if (std::isnan (iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     parameter->SetNormalizedValue (iValue);
     return AAX_SUCCESS;
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID iParameterID, double iValue)
 {
+    // Checked here: a derived class's value lookup need not expect a null identifier.
+    if (iParameterID == nullptr)
+        return AAX_ERROR_INVALID_PARAMETER_ID;
+
     double current = 0.0;
 
     if (const auto result = GetParameterNormalizedValue (iParameterID, &current); result != AAX_SUCCESS)
@@ -485,6 +493,9 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
+    if (std::isnan (iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     const auto before = parameter->GetNormalizedValue();
     parameter->UpdateNormalizedValue (iValue);
     const auto result = mPacketDispatcher.MarkParameterDirty (iParameterID);
@@ -498,6 +509,10 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamID iParameterID, double iValue)
 {
+    // Checked here: a derived class's value lookup need not expect a null identifier.
+    if (iParameterID == nullptr)
+        return AAX_ERROR_INVALID_PARAMETER_ID;
+
     double current = 0.0;
 
     if (const auto result = GetParameterNormalizedValue (iParameterID, &current); result != AAX_SUCCESS)
@@ -734,7 +749,7 @@ AAX_Result AAX_CEffectParameters::CompareActiveChunk (const AAX_SPlugInChunk* iC
 
 AAX_Result AAX_CEffectParameters::GetNumberOfChanges (int32_t* oNumChanges) const
 {
-    const auto changes = static_cast<int32_t> (mNumPlugInChanges);
+    const auto changes = static_cast<int32_t> (mNumPlugInChanges.load());
 
     if (oNumChanges != nullptr && changes >= 0)
         *oNumChanges = changes;

@@ -1,0 +1,84 @@
+#include "WaitingMessages.h"
+
+#include <juce_events/juce_events.h>
+
+#if JUCE_LINUX
+
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+
+#include <poll.h>
+
+#include <vector>
+
+namespace
+{
+/** Posted as a call begins, behind every message waiting then. The framework's
+    queue callback dispatches until its queue is empty, including what is posted
+    while it runs, so reaching this marker leaves that loop by throwing. Once its
+    call is over it is disarmed, so a marker left queued does nothing. */
+class EndOfWaitingMessages final : public juce::MessageManager::MessageBase
+{
+public:
+    struct Reached
+    {
+    };
+
+    void messageCallback() override
+    {
+        if (armed)
+            throw Reached{};
+    }
+
+    bool armed = true;
+};
+
+/** The registered descriptors with something to read now. */
+std::vector<int> readyDescriptors()
+{
+    std::vector<pollfd> descriptors;
+
+    for (const auto fd : juce::LinuxEventLoopInternal::getRegisteredFds())
+        descriptors.push_back ({fd, POLLIN, 0});
+
+    std::vector<int> ready;
+
+    if (::poll (descriptors.data(), static_cast<nfds_t> (descriptors.size()), 0) > 0)
+        for (const auto& descriptor : descriptors)
+            if (descriptor.revents != 0)
+                ready.push_back (descriptor.fd);
+
+    return ready;
+}
+} // namespace
+
+namespace quor
+{
+void dispatchWaitingMessages()
+{
+    const juce::MessageManager::MessageBase::Ptr marker (new EndOfWaitingMessages());
+    auto& end = static_cast<EndOfWaitingMessages&> (*marker);
+
+    struct Disarm
+    {
+        ~Disarm() { end.armed = false; }
+        EndOfWaitingMessages& end;
+    } disarm{end};
+
+    marker->post();
+
+    // Each source once, window events as well as messages, so that ending the
+    // message queue's turn at the marker never keeps the others waiting.
+    for (const auto fd : readyDescriptors())
+    {
+        try
+        {
+            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+        }
+        catch (const EndOfWaitingMessages::Reached&)
+        {
+        }
+    }
+}
+} // namespace quor
+
+#endif
