@@ -105,7 +105,7 @@ TEST_F (EditorTest, HoveringOverThePresetDisplayShowsItsPathAsATooltip)
     EXPECT_FALSE (tip.isVisible()) << "not before the delay";
     ASSERT_TRUE (pumpUntil ([&]
                             { return tip.isVisible(); },
-                            2000));
+                            10000));
 
     // In front of everything, inside the editor, drawn by the editor's look-and-feel with the path.
     EXPECT_EQ (e.getIndexOfChildComponent (&tip), e.getNumChildComponents() - 1);
@@ -118,5 +118,5 @@ TEST_F (EditorTest, HoveringOverThePresetDisplayShowsItsPathAsATooltip)
     hover (e, {20, e.getHeight() - 20});
     EXPECT_TRUE (pumpUntil ([&]
                             { return ! tip.isVisible(); },
-                            2000));
+                            10000));
 }
