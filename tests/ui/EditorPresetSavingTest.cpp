@@ -224,9 +224,7 @@ TEST_F (EditorPresetSaving, APresetThatCannotBeReadChangesNothingAndIsReported)
     ed().loadPresetByName ("Factory/Tape Crunch");
     parameter (ParamIds::tubeMix).setValueNotifyingHost (0.35f);
     ASSERT_TRUE (window.processor.isSlotDirty (0));
-    // The flash advances one step per timer tick and repaints each time, which
-    // under a sanitizer on a loaded machine can take seconds.
-    ASSERT_TRUE (pumpUntil ([&] { return ! ed().presetLoadFlash.isVisible(); }, 20000));
+    ASSERT_TRUE (pumpUntil ([&] { return ! ed().presetLoadFlash.isVisible(); }));
     const auto display = ed().presetDisplayButton.getButtonText();
 
     ed().loadPresetByName ("User/Broken");

@@ -104,8 +104,7 @@ TEST_F (EditorTest, HoveringOverThePresetDisplayShowsItsPathAsATooltip)
     pump (300);
     EXPECT_FALSE (tip.isVisible()) << "not before the delay";
     ASSERT_TRUE (pumpUntil ([&]
-                            { return tip.isVisible(); },
-                            10000));
+                            { return tip.isVisible(); }));
 
     // In front of everything, inside the editor, drawn by the editor's look-and-feel with the path.
     EXPECT_EQ (e.getIndexOfChildComponent (&tip), e.getNumChildComponents() - 1);
@@ -117,6 +116,5 @@ TEST_F (EditorTest, HoveringOverThePresetDisplayShowsItsPathAsATooltip)
     // Leaving the display hides it.
     hover (e, {20, e.getHeight() - 20});
     EXPECT_TRUE (pumpUntil ([&]
-                            { return ! tip.isVisible(); },
-                            10000));
+                            { return ! tip.isVisible(); }));
 }

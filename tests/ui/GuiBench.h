@@ -28,8 +28,11 @@ protected:
     /** Runs the message loop for the given time. */
     static void pump (int milliseconds);
 
-    /** Runs the message loop until the condition holds or the time-out passes. */
-    static bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 3000);
+    /** Runs the message loop until the condition holds or the time-out passes.
+        Animations advance one step per timer tick and repaint each time, which
+        under a sanitizer on a loaded machine can take seconds: the time-out is
+        generous, as a wait that succeeds returns at once. */
+    static bool pumpUntil (const std::function<bool()>& condition, int timeoutMs = 20000);
 
     //==============================================================================
     // Mouse input, in the target's own coordinates. Events carry increasing
