@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LastFiniteValues.h"
 #include "ParameterIds.h"
 #include "presets/PresetManager.h"
 #include "slots/RelaxedFloat.h"
@@ -189,6 +188,8 @@ private:
     juce::MemoryBlock copyStoredBlob (int slot);
     juce::ValueTree readValidSlotTree (const juce::MemoryBlock& blob) const;
     std::array<float, ParamIds::numTracked> copySlotBaseline (int slot) const;
+    // What captures, baselines and the saved bypass take for a value that is not finite.
+    const LastFiniteValues& lastFiniteValues() const noexcept { return presetManager->getLastFiniteValues(); }
     void storeSlotMask (int slot, int32_t mask);
     bool isIgnoreWindowOpen() const noexcept;
     void requestMaskRefresh();
@@ -225,7 +226,6 @@ private:
     RawParameterValues lastFiniteRaw; // audio thread: what a non-finite raw value falls back to
 
     // Slot bookkeeping beyond the members the editor reads.
-    LastFiniteValues lastFiniteValues { parameters }; // what captures, baselines and the saved bypass take
     // A slot's blob was stored since construction (by a load, reset, copy, store
     // or switch). Written under slotStateLock and slotLock, read under slotStateLock.
     std::array<bool, 2> slotBlobWritten { { false, false } };

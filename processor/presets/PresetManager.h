@@ -57,6 +57,11 @@ public:
     void migrateLegacyDefault();
     void migrateLoosePresets();
 
+    /** The last finite value of every parameter of the tree, which whatever
+        saves settings (preset files here, the processor's slots and state)
+        writes in place of a value that is not finite. */
+    const LastFiniteValues& getLastFiniteValues() const noexcept { return lastFiniteValues; }
+
     const juce::File& getPresetsRoot() const noexcept { return presetsRoot; }
     const juce::File& getFactoryFolder() const noexcept { return factoryFolder; }
     const juce::File& getUserFolder() const noexcept { return userFolder; }
@@ -68,7 +73,7 @@ private:
     void moveIntoUserFolder (const juce::File& source, const juce::File& target) const;
 
     juce::AudioProcessorValueTreeState& parameterTree;
-    LastFiniteValues lastFiniteValues; // what a saved preset takes for a value that is not finite
+    LastFiniteValues lastFiniteValues; // the tree's one record, which the processor's slots and state use too
     juce::File presetsRoot;
     juce::File factoryFolder;
     juce::File userFolder;

@@ -25,7 +25,7 @@ bool QelQuorlitharAudioProcessor::trackedParameterDiffers (int index, int slot) 
     if (parameter == nullptr)
         return false;
 
-    const auto current = quantiseToDisplay (parameters, id, lastFiniteValues.normalisedValue (*parameter));
+    const auto current = quantiseToDisplay (parameters, id, lastFiniteValues().normalisedValue (*parameter));
     const auto baseline = quantiseToDisplay (parameters, id, slotBaselines[(size_t) slot][(size_t) index]);
     return ! valuesEqualAsDisplayed (parameters, id, current, baseline);
 }
@@ -37,7 +37,7 @@ void QelQuorlitharAudioProcessor::captureSlotBaseline (int slot)
 
     for (size_t i = 0; i < trackedParameterIds.size(); ++i)
         if (const auto* parameter = parameters.getParameter (trackedParameterIds[i]))
-            slotBaselines[(size_t) slot][i] = quantiseToDisplay (parameters, trackedParameterIds[i], lastFiniteValues.normalisedValue (*parameter));
+            slotBaselines[(size_t) slot][i] = quantiseToDisplay (parameters, trackedParameterIds[i], lastFiniteValues().normalisedValue (*parameter));
 
     storeSlotMask (slot, 0);
     slotBaselineValid[(size_t) slot] = true;

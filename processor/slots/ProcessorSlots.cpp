@@ -52,7 +52,7 @@ void QelQuorlitharAudioProcessor::switchToSlot (int slot)
 void QelQuorlitharAudioProcessor::captureStateToSlot (juce::MemoryBlock& blob)
 {
     auto tree = parameters.copyState();
-    lastFiniteValues.replaceNonFiniteValues (tree);
+    lastFiniteValues().replaceNonFiniteValues (tree);
     sanitiseSlotTree (tree);
     writeSlotBlob (tree, blob);
 }

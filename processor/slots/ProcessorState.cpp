@@ -41,7 +41,7 @@ void QelQuorlitharAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
     juce::XmlElement state (stateTag);
     state.setAttribute ("isStateA", isStateA.load() ? 1 : 0);
     state.setAttribute ("uiShortcutsEnabled", uiShortcutsEnabled ? 1 : 0);
-    state.setAttribute ("globalBypassOn", lastFiniteValues.plainValue (*parameters.getParameter (ParamIds::bypassOn)) > 0.5f ? 1 : 0);
+    state.setAttribute ("globalBypassOn", lastFiniteValues().plainValue (*parameters.getParameter (ParamIds::bypassOn)) > 0.5f ? 1 : 0);
     appendSlotBlobs (state);
     appendSlotMeta (state);
     state.setAttribute ("pluginVersion", pluginVersion);

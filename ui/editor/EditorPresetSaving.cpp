@@ -18,7 +18,7 @@ bool isExistingFile (const juce::File& file)
     delete may remove a file. */
 bool isDeletableLocation (const PresetManager& manager, const juce::File& file)
 {
-    return file != juce::File() && ! file.isAChildOf (manager.getFactoryFolder()) && (file.isAChildOf (manager.getUserFolder()) || file.isAChildOf (manager.getPresetsRoot()));
+    return file.isAChildOf (manager.getPresetsRoot()) && ! file.isAChildOf (manager.getFactoryFolder());
 }
 
 bool isReservedDeviceName (const juce::String& name)
