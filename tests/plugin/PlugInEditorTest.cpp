@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -99,6 +100,19 @@ TEST (PlugInEditor, AttachesToAHostX11WindowAtItsSizeDrawsAndDetaches)
         ASSERT_EQ (effect->UpdateParameterNormalizedValue ("fetMix", 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
         EXPECT_TRUE (idleUntil (idle, [&]
                                 { return picture (window) != before; }));
+
+        // A NaN delta is refused before it reaches the framework: once the
+        // picture has settled, the knob is drawn as it was.
+        auto settled = picture (window);
+        EXPECT_TRUE (idleUntil (idle, [&]
+                                {
+            const auto now = picture (window);
+            const auto same = now == settled;
+            settled = now;
+            return same; }));
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("fetMix", std::nan ("")), AAX_ERROR_INVALID_ARGUMENT);
+        EXPECT_FALSE (idleUntil (idle, [&]
+                                 { return picture (window) != settled; }));
 
         // The idle call belongs to the thread that made the plug-in's objects.
         int32_t elsewhere = 0;
