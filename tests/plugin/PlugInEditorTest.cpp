@@ -102,14 +102,19 @@ TEST (PlugInEditor, AttachesToAHostX11WindowAtItsSizeDrawsAndDetaches)
                                 { return picture (window) != before; }));
 
         // A NaN delta is refused before it reaches the framework: once the
-        // picture has settled, the knob is drawn as it was.
+        // picture has settled (half a second unchanged), the knob is drawn as
+        // it was.
         auto settled = picture (window);
-        EXPECT_TRUE (idleUntil (idle, [&]
-                                {
+        int unchangedRounds = 0;
+        for (int round = 0; round < 2000 && unchangedRounds < 50; ++round)
+        {
+            EXPECT_EQ (idle(), 0);
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
             const auto now = picture (window);
-            const auto same = now == settled;
+            unchangedRounds = now == settled ? unchangedRounds + 1 : 0;
             settled = now;
-            return same; }));
+        }
+        EXPECT_EQ (unchangedRounds, 50);
         EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("fetMix", std::nan ("")), AAX_ERROR_INVALID_ARGUMENT);
         EXPECT_FALSE (idleUntil (idle, [&]
                                  { return picture (window) != settled; }));
