@@ -6,16 +6,16 @@
 
 #if JUCE_LINUX
 
-// The framework's queue callback would otherwise swallow the throw that ends a
-// call's turn at its marker, and every call would drain the queue again.
-static_assert (!JUCE_CATCH_UNHANDLED_EXCEPTIONS,
-               "the idle call needs its marker's throw to leave the framework's message queue callback");
-
 #include <juce_events/native/juce_EventLoopInternal_linux.h>
 
 #include <poll.h>
 
 #include <vector>
+
+// The framework's queue callback would otherwise swallow the throw that ends a
+// call's turn at its marker, and every call would drain the queue again.
+static_assert (!JUCE_CATCH_UNHANDLED_EXCEPTIONS,
+               "the idle call needs its marker's throw to leave the framework's message queue callback");
 
 namespace
 {
