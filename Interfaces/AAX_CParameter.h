@@ -172,17 +172,20 @@ public:
     }
 
     //==========================================================================
+    /** A value that is not a number changes nothing (checked before the taper,
+        which would turn it into an integer for an integer parameter). */
     void SetNormalizedValue (double normalizedValue) override
     {
-        if (mTaperDelegate != nullptr)
+        if (mTaperDelegate != nullptr && !std::isnan (normalizedValue))
             setValue (mTaperDelegate->NormalizedToReal (normalizedValue));
     }
 
     double GetNormalizedValue() const override { return mTaperDelegate != nullptr ? mTaperDelegate->RealToNormalized (mValue.Get()) : 0.0; }
 
+    /** A default that is not a number is ignored. */
     void SetNormalizedDefaultValue (double normalizedDefault) override
     {
-        if (mTaperDelegate != nullptr)
+        if (mTaperDelegate != nullptr && !std::isnan (normalizedDefault))
             mDefaultValue = mTaperDelegate->ConstrainRealValue (mTaperDelegate->NormalizedToReal (normalizedDefault));
     }
 

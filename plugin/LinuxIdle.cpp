@@ -9,11 +9,14 @@
 // of its own for messages.
 
 #include "AAX_Errors.h"
+#include "MessageThread.h"
 #include "WaitingMessages.h"
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #if JUCE_LINUX
 
@@ -21,7 +24,31 @@ namespace
 {
 // What the framework's adaptor answers a call made on the wrong thread.
 constexpr int32_t wrongThread = 20700;
+
+// The framework's message thread while its message manager lives, else null.
+// The idle call reads only this: another thread may call it while the host
+// releases the last object and the framework deletes its message manager.
+std::atomic<juce::Thread::ThreadID> messageThread{nullptr};
+std::mutex noting;
+
+/** Deleted by the framework's shutdown just before the message manager. */
+class MessageThreadRecord final : public juce::DeletedAtShutdown
+{
+public:
+    ~MessageThreadRecord() override { messageThread = nullptr; }
+};
 } // namespace
+
+void quor::noteMessageThread()
+{
+    const std::lock_guard<std::mutex> lock (noting);
+
+    if (messageThread.load() != nullptr)
+        return;
+
+    new MessageThreadRecord(); // owned by the framework's shutdown list
+    messageThread = juce::MessageManager::getInstance()->getCurrentMessageThread();
+}
 
 /** Dispatches the messages that were waiting for the plug-in when the call
     began; what arrives meanwhile (an open editor under automation keeps
@@ -29,20 +56,21 @@ constexpr int32_t wrongThread = 20700;
     thread is never held for long. Call on the thread that created the plug-in's
     objects (the framework's message thread), never on the audio thread.
     Returns 0; 20700 (the wrong-thread answer), without touching anything, when
-    called on another thread. With no plug-in object alive there is nothing to
-    dispatch and it returns 0 at once. */
+    called on another thread; AAX_ERROR_UNKNOWN_EXCEPTION when a message threw
+    (no exception leaves the call). With no plug-in object alive there is
+    nothing to dispatch and it returns 0 at once; so does a call made from
+    inside a message that an outer call dispatches. */
 extern "C" __attribute__ ((visibility ("default"))) int32_t QuorlitharLinuxIdle()
 {
-    auto* messages = juce::MessageManager::getInstanceWithoutCreating();
+    const auto owner = messageThread.load();
 
-    if (messages == nullptr)
+    if (owner == nullptr)
         return AAX_SUCCESS;
 
-    if (!messages->isThisTheMessageThread())
+    if (owner != juce::Thread::getCurrentThreadId())
         return wrongThread;
 
-    quor::dispatchWaitingMessages();
-    return AAX_SUCCESS;
+    return quor::dispatchWaitingMessages();
 }
 
 #endif

@@ -1,5 +1,7 @@
 #include "WaitingMessages.h"
 
+#include "AAX_Errors.h"
+
 #include <juce_events/juce_events.h>
 
 #if JUCE_LINUX
@@ -9,6 +11,11 @@
 #include <poll.h>
 
 #include <vector>
+
+// The framework's queue callback would otherwise swallow the throw that ends a
+// call's turn at its marker, and every call would drain the queue again.
+static_assert (!JUCE_CATCH_UNHANDLED_EXCEPTIONS,
+               "the idle call needs its marker's throw to leave the framework's message queue callback");
 
 namespace
 {
@@ -53,31 +60,61 @@ std::vector<int> readyDescriptors()
 
 namespace quor
 {
-void dispatchWaitingMessages()
+int32_t dispatchWaitingMessages() noexcept
 {
-    const juce::MessageManager::MessageBase::Ptr marker (new EndOfWaitingMessages());
-    auto& end = static_cast<EndOfWaitingMessages&> (*marker);
+    // Set while a call runs on this thread: a nested call would take the outer
+    // call's marker for its own.
+    thread_local bool running = false;
 
-    struct Disarm
+    if (running)
+        return AAX_SUCCESS;
+
+    running = true;
+
+    struct Leave
     {
-        ~Disarm() { end.armed = false; }
-        EndOfWaitingMessages& end;
-    } disarm{end};
+        ~Leave() { running = false; }
+    } leave;
 
-    marker->post();
+    auto result = AAX_SUCCESS;
 
-    // Each source once, window events as well as messages, so that ending the
-    // message queue's turn at the marker never keeps the others waiting.
-    for (const auto fd : readyDescriptors())
+    try
     {
-        try
+        const juce::MessageManager::MessageBase::Ptr marker (new EndOfWaitingMessages());
+        auto& end = static_cast<EndOfWaitingMessages&> (*marker);
+
+        struct Disarm
         {
-            juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
-        }
-        catch (const EndOfWaitingMessages::Reached&)
+            ~Disarm() { end.armed = false; }
+            EndOfWaitingMessages& end;
+        } disarm{end};
+
+        marker->post();
+
+        // Each source once, window events as well as messages, so that ending the
+        // message queue's turn at the marker, or at a message that throws, never
+        // keeps the others waiting.
+        for (const auto fd : readyDescriptors())
         {
+            try
+            {
+                juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+            }
+            catch (const EndOfWaitingMessages::Reached&)
+            {
+            }
+            catch (...)
+            {
+                result = AAX_ERROR_UNKNOWN_EXCEPTION;
+            }
         }
     }
+    catch (...)
+    {
+        result = AAX_ERROR_UNKNOWN_EXCEPTION;
+    }
+
+    return result;
 }
 } // namespace quor
 

@@ -105,9 +105,3 @@ float QelQuorlitharAudioProcessor::getOutputLevelDb (int channel) const noexcept
 {
     return outputLevelDb[(size_t) juce::jlimit (0, 1, channel)].load (std::memory_order_relaxed);
 }
-
-//==============================================================================
-juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
-{
-    return new QelQuorlitharAudioProcessor();
-}

@@ -162,14 +162,17 @@ TEST_F (ControlsChunk, NonFiniteValuesNeverReachAParameterOrTheNextChunk)
         {HUGE_VAL, AAX_SUCCESS, 1.0f, "1.000"},
         {-HUGE_VAL, AAX_SUCCESS, 0.0f, "0.000"},
     };
+    // The relative doors take the value as a delta from 0.25.
     enum class Door
     {
         set,
         update,
-        chunk
+        chunk,
+        relativeSet,
+        relativeUpdate
     };
 
-    for (const auto door : {Door::set, Door::update, Door::chunk})
+    for (const auto door : {Door::set, Door::update, Door::chunk, Door::relativeSet, Door::relativeUpdate})
     {
         for (const auto& c : cases)
         {
@@ -181,6 +184,10 @@ TEST_F (ControlsChunk, NonFiniteValuesNeverReachAParameterOrTheNextChunk)
                 EXPECT_EQ (effect->SetParameterNormalizedValue ("gain", c.value), c.answer);
             else if (door == Door::update)
                 EXPECT_EQ (effect->UpdateParameterNormalizedValue ("gain", c.value, AAX_eUpdateSource_Unspecified), c.answer);
+            else if (door == Door::relativeSet)
+                EXPECT_EQ (effect->SetParameterNormalizedRelative ("gain", c.value), c.answer);
+            else if (door == Door::relativeUpdate)
+                EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("gain", c.value), c.answer);
             else
             {
                 // The other entry of the chunk still applies.
@@ -199,6 +206,39 @@ TEST_F (ControlsChunk, NonFiniteValuesNeverReachAParameterOrTheNextChunk)
             const auto stored = ChunkRecord::withData (concat ({marker, doubleEntry ("gain", c.expected), doubleEntry ("drive", value ("drive"))}));
             EXPECT_EQ (next.data(), stored.data());
         }
+    }
+}
+
+TEST_F (ControlsChunk, NonFiniteDefaultsNeverReachAParameter)
+{
+    struct Case
+    {
+        double value;
+        AAX_Result answer;
+        double expected;
+    };
+    const Case cases[] = {
+        {std::nan (""), AAX_ERROR_INVALID_ARGUMENT, 0.25},
+        {HUGE_VAL, AAX_SUCCESS, 1.0},
+        {-HUGE_VAL, AAX_SUCCESS, 0.0},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.value);
+        auto* parameter = effect->registry().FindParameterByID ("gain");
+        ASSERT_EQ (effect->SetParameterDefaultNormalizedValue ("gain", 0.25), AAX_SUCCESS);
+        EXPECT_EQ (effect->SetParameterDefaultNormalizedValue ("gain", c.value), c.answer);
+        double stored = -1.0;
+        EXPECT_EQ (effect->GetParameterDefaultNormalizedValue ("gain", &stored), AAX_SUCCESS);
+        EXPECT_EQ (stored, c.expected);
+
+        // The parameter itself ignores a NaN default or value.
+        parameter->SetNormalizedDefaultValue (std::nan (""));
+        EXPECT_EQ (parameter->GetNormalizedDefaultValue(), c.expected);
+        parameter->SetToDefaultValue();
+        parameter->SetNormalizedValue (std::nan (""));
+        EXPECT_EQ (value ("gain"), static_cast<float> (c.expected));
     }
 }
 

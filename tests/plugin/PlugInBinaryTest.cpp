@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <set>
+#include <thread>
 #include <vector>
 
 #include "AAX_CString.h"
@@ -424,4 +428,78 @@ TEST_F (PlugInEffect, AGuiWhoseEffectCannotBeFoundRefusesWithoutCrashing)
     EXPECT_EQ (gui->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (gui->Release(), 0u);
     EXPECT_EQ (plugIn.entry<ACFRESULT()> ("ACFCanUnloadNow")(), ACF_OK);
+}
+
+TEST_F (PlugInEffect, ANaNDeltaIsRefusedAndTheValueStaysEverywhere)
+{
+    const juce::ScopedJuceInitialiser_GUI framework; // for the processor that reads the state
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+    ASSERT_EQ (effect->UpdateParameterNormalizedValue ("fetMix", 0.25, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
+
+    EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("fetMix", std::nan ("")), AAX_ERROR_INVALID_ARGUMENT);
+
+    double readBack = -1.0;
+    EXPECT_EQ (effect->GetParameterNormalizedValue ("fetMix", &readBack), AAX_SUCCESS);
+    EXPECT_EQ (readBack, 0.25);
+    AAX_IParameter* parameter = nullptr;
+    ASSERT_EQ (effect->GetParameter ("fetMix", &parameter), AAX_SUCCESS);
+    float value = -1.0f;
+    EXPECT_TRUE (parameter->GetValueAsFloat (&value));
+    EXPECT_EQ (value, 0.25f);
+    AAX_Result result = AAX_ERROR_NULL_OBJECT;
+    const auto state = aaxhost::readChunk (*effect, 'juce', result);
+    ASSERT_EQ (result, AAX_SUCCESS);
+    QelQuorlitharAudioProcessor reader;
+    reader.setStateInformation (aaxhost::chunkData (state), aaxhost::asChunk (state)->fSize);
+    EXPECT_EQ (reader.getParameterTree().getParameter ("fetMix")->getValue(), 0.25f);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+}
+
+// Another thread's idle calls while the main thread makes and releases
+// instances, and with them the framework's message manager: each call answers
+// at once, without touching what the main thread deletes.
+TEST (PlugInIdle, AnotherThreadsCallsAreAnsweredWhileInstancesComeAndGo)
+{
+    aaxhost::HostRefLedger ledger;
+    {
+        aaxhost::HostPlugIn plugIn (ledger, QUOR_PLUGIN_PATH);
+        ASSERT_EQ (plugIn.error(), "");
+        auto* idle = plugIn.entry<int32_t()> ("QuorlitharLinuxIdle");
+        ASSERT_NE (idle, nullptr);
+
+        std::atomic<bool> done{false};
+        std::atomic<size_t> wrongThread{0};
+        std::set<int32_t> answers;
+        std::thread caller ([&]
+                            {
+            while (!done)
+            {
+                const auto answer = idle();
+                answers.insert (answer);
+                if (answer == 20700)
+                    ++wrongThread;
+            } });
+
+        for (int cycle = 0; cycle < 30; ++cycle)
+        {
+            auto* effect = plugIn.createEffect();
+            ASSERT_NE (effect, nullptr);
+            // The instance lives until the other thread has been turned away once.
+            const auto seen = wrongThread.load();
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds (20);
+            while (wrongThread == seen && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::yield();
+            EXPECT_EQ (effect->Release(), 0u);
+        }
+
+        done = true;
+        caller.join();
+        EXPECT_EQ (answers.count (20700), 1u);
+        for (const auto answer : answers)
+            EXPECT_TRUE (answer == 0 || answer == 20700) << answer;
+    }
+    EXPECT_EQ (ledger.faults(), "");
 }

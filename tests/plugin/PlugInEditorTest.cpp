@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -99,6 +100,24 @@ TEST (PlugInEditor, AttachesToAHostX11WindowAtItsSizeDrawsAndDetaches)
         ASSERT_EQ (effect->UpdateParameterNormalizedValue ("fetMix", 1.0, AAX_eUpdateSource_Unspecified), AAX_SUCCESS);
         EXPECT_TRUE (idleUntil (idle, [&]
                                 { return picture (window) != before; }));
+
+        // A NaN delta is refused before it reaches the framework: once the
+        // picture has settled (half a second unchanged), the knob is drawn as
+        // it was.
+        auto settled = picture (window);
+        int unchangedRounds = 0;
+        for (int round = 0; round < 2000 && unchangedRounds < 50; ++round)
+        {
+            EXPECT_EQ (idle(), 0);
+            std::this_thread::sleep_for (std::chrono::milliseconds (10));
+            const auto now = picture (window);
+            unchangedRounds = now == settled ? unchangedRounds + 1 : 0;
+            settled = now;
+        }
+        EXPECT_EQ (unchangedRounds, 50);
+        EXPECT_EQ (effect->UpdateParameterNormalizedRelative ("fetMix", std::nan ("")), AAX_ERROR_INVALID_ARGUMENT);
+        EXPECT_FALSE (idleUntil (idle, [&]
+                                 { return picture (window) != settled; }));
 
         // The idle call belongs to the thread that made the plug-in's objects.
         int32_t elsewhere = 0;

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include "AAX_Errors.h"
 #include "WaitingMessages.h"
 
 namespace
@@ -27,6 +30,10 @@ struct Dispatched
     std::vector<Origin> origins; // message thread only
     std::atomic<bool> callRunning{false};
     std::atomic<size_t> postedByOtherThread{0};
+    bool nest = false; // the first waiting message calls again from inside
+    size_t nestedDispatched = 0;
+    int32_t nestedResult = -1;
+    bool closed = false; // leftovers do nothing once the case is over
 };
 
 class TracedMessage final : public juce::CallbackMessage
@@ -41,6 +48,9 @@ public:
 
     void messageCallback() override
     {
+        if (dispatched.closed)
+            return;
+
         dispatched.callRunning = true;
         dispatched.origins.push_back (origin);
 
@@ -50,6 +60,14 @@ public:
 
         if (origin != Origin::otherThread && generation < 1000)
             (new TracedMessage (dispatched, Origin::successor, generation + 1))->post();
+
+        if (dispatched.nest)
+        {
+            dispatched.nest = false;
+            const auto before = dispatched.origins.size();
+            dispatched.nestedResult = quor::dispatchWaitingMessages();
+            dispatched.nestedDispatched = dispatched.origins.size() - before;
+        }
     }
 
 private:
@@ -67,36 +85,125 @@ size_t countOf (const std::vector<Origin>& origins, Origin origin)
 TEST (WaitingMessages, TheIdleCallDispatchesOnlyWhatWasWaitingWhenItBegan)
 {
     const juce::ScopedJuceInitialiser_GUI framework;
-    Dispatched dispatched;
-    std::atomic<bool> callOver{false};
-    constexpr size_t waiting = 50;
 
-    for (size_t i = 0; i < waiting; ++i)
-        (new TracedMessage (dispatched, Origin::waiting))->post();
+    // A host that pumps its idle from inside a message: the nested call
+    // dispatches nothing and the outer one still ends at its own bound.
+    for (const bool nested : {false, true})
+    {
+        SCOPED_TRACE (nested ? "nested" : "plain");
+        Dispatched dispatched;
+        dispatched.nest = nested;
+        std::atomic<bool> callOver{false};
+        constexpr size_t waiting = 50;
 
-    // Starts posting once the first message tells that the call is running.
-    auto& postedByOtherThread = dispatched.postedByOtherThread;
-    std::thread poster ([&]
-                        {
-        while (!dispatched.callRunning)
-            std::this_thread::yield();
+        for (size_t i = 0; i < waiting; ++i)
+            (new TracedMessage (dispatched, Origin::waiting))->post();
 
-        for (; !callOver && postedByOtherThread < 100000; ++postedByOtherThread)
-            (new TracedMessage (dispatched, Origin::otherThread))->post(); });
+        // Starts posting once the first message tells that the call is running.
+        auto& postedByOtherThread = dispatched.postedByOtherThread;
+        std::thread poster ([&]
+                            {
+            while (!dispatched.callRunning)
+                std::this_thread::yield();
 
-    quor::dispatchWaitingMessages();
-    callOver = true;
-    poster.join();
+            for (; !callOver && postedByOtherThread < 100000; ++postedByOtherThread)
+                (new TracedMessage (dispatched, Origin::otherThread))->post(); });
 
-    EXPECT_EQ (countOf (dispatched.origins, Origin::waiting), waiting);
-    EXPECT_EQ (countOf (dispatched.origins, Origin::successor), 0u);
-    EXPECT_EQ (countOf (dispatched.origins, Origin::otherThread), 0u);
+        EXPECT_EQ (quor::dispatchWaitingMessages(), AAX_SUCCESS);
+        callOver = true;
+        poster.join();
 
-    // The next call finds the successors and the other thread's messages
-    // waiting, and again dispatches none of what those post.
-    dispatched.origins.clear();
-    quor::dispatchWaitingMessages();
-    EXPECT_EQ (countOf (dispatched.origins, Origin::successor), waiting);
-    EXPECT_EQ (countOf (dispatched.origins, Origin::otherThread), postedByOtherThread.load());
-    EXPECT_EQ (dispatched.origins.size(), waiting + postedByOtherThread);
+        EXPECT_EQ (countOf (dispatched.origins, Origin::waiting), waiting);
+        EXPECT_EQ (countOf (dispatched.origins, Origin::successor), 0u);
+        EXPECT_EQ (countOf (dispatched.origins, Origin::otherThread), 0u);
+        EXPECT_EQ (dispatched.nestedDispatched, 0u);
+        EXPECT_EQ (dispatched.nestedResult, nested ? AAX_SUCCESS : -1);
+
+        // The next call finds the successors and the other thread's messages
+        // waiting, and again dispatches none of what those post.
+        dispatched.origins.clear();
+        EXPECT_EQ (quor::dispatchWaitingMessages(), AAX_SUCCESS);
+        EXPECT_EQ (countOf (dispatched.origins, Origin::successor), waiting);
+        EXPECT_EQ (countOf (dispatched.origins, Origin::otherThread), postedByOtherThread.load());
+        EXPECT_EQ (dispatched.origins.size(), waiting + postedByOtherThread);
+
+        dispatched.closed = true;
+        quor::dispatchWaitingMessages();
+    }
+}
+
+namespace
+{
+template <typename Exception>
+class ThrowingMessage final : public juce::CallbackMessage
+{
+public:
+    explicit ThrowingMessage (std::vector<int>& into)
+        : dispatched (into)
+    {
+    }
+
+    void messageCallback() override
+    {
+        dispatched.push_back (-1);
+        throw Exception{};
+    }
+
+private:
+    std::vector<int>& dispatched;
+};
+
+struct NotAStandardException
+{
+};
+
+template <typename Exception>
+void checkAThrowingMessageStaysInside()
+{
+    const juce::ScopedJuceInitialiser_GUI framework;
+    std::vector<int> dispatched;
+    const auto post = [&dispatched] (int number)
+    { juce::MessageManager::callAsync ([&dispatched, number]
+                                       { dispatched.push_back (number); }); };
+
+    // Another event source, registered after the message queue's: served in the
+    // same call although a message threw before it.
+    int pipeEnds[2];
+    ASSERT_EQ (::pipe (pipeEnds), 0);
+    int served = 0;
+    juce::LinuxEventLoop::registerFdCallback (pipeEnds[0], [&served] (int fd)
+                                              {
+        char byte = 0;
+        if (::read (fd, &byte, 1) == 1)
+            ++served; });
+    ASSERT_EQ (::write (pipeEnds[1], "x", 1), 1);
+
+    post (1);
+    (new ThrowingMessage<Exception> (dispatched))->post();
+    post (2);
+    post (3);
+
+    EXPECT_EQ (quor::dispatchWaitingMessages(), AAX_ERROR_UNKNOWN_EXCEPTION);
+    EXPECT_EQ (dispatched, (std::vector<int>{1, -1}));
+    EXPECT_EQ (served, 1);
+
+    EXPECT_EQ (quor::dispatchWaitingMessages(), AAX_SUCCESS);
+    EXPECT_EQ (dispatched, (std::vector<int>{1, -1, 2, 3}));
+
+    juce::LinuxEventLoop::unregisterFdCallback (pipeEnds[0]);
+    ::close (pipeEnds[0]);
+    ::close (pipeEnds[1]);
+}
+} // namespace
+
+TEST (WaitingMessages, AMessageThatThrowsIsAnsweredAndTheRestWaitsForTheNextCall)
+{
+    {
+        SCOPED_TRACE ("std::bad_alloc");
+        checkAThrowingMessageStaysInside<std::bad_alloc>();
+    }
+    {
+        SCOPED_TRACE ("not a standard exception");
+        checkAThrowingMessageStaysInside<NotAStandardException>();
+    }
 }

@@ -298,6 +298,9 @@ AAX_Result AAX_CEffectParameters::SetParameterDefaultNormalizedValue (AAX_CParam
     if (parameter == nullptr)
         return AAX_ERROR_INVALID_PARAMETER_ID;
 
+    if (std::isnan (iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     parameter->SetNormalizedDefaultValue (iValue);
     return AAX_SUCCESS;
 }
@@ -455,6 +458,10 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative (AAX_CParamID i
     if (const auto result = GetParameterNormalizedValue (iParameterID, &current); result != AAX_SUCCESS)
         return result;
 
+    // Refused here: a derived class's set need not refuse a value that is not a number.
+    if (std::isnan (current + iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
+
     return SetParameterNormalizedValue (iParameterID, AAXEffectParameters::clampToUnitRange (current + iValue));
 }
 
@@ -500,7 +507,6 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue (AAX_CParamID i
     parameter->UpdateNormalizedValue (iValue);
     const auto result = mPacketDispatcher.MarkParameterDirty (iParameterID);
 
-    // Ordered comparison: a NaN on either side counts as a change.
     if (!(iValue == before))
         ++mNumPlugInChanges;
 
@@ -517,6 +523,10 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative (AAX_CParamI
 
     if (const auto result = GetParameterNormalizedValue (iParameterID, &current); result != AAX_SUCCESS)
         return result;
+
+    // Refused here: a derived class's update need not refuse a value that is not a number.
+    if (std::isnan (current + iValue))
+        return AAX_ERROR_INVALID_ARGUMENT;
 
     return UpdateParameterNormalizedValue (iParameterID, AAXEffectParameters::clampToUnitRange (current + iValue), AAX_eUpdateSource_Unspecified);
 }
