@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         PresetStoreTest::SetUp();
+        elsewhere = home.getChildFile ("Synced/My Presets");
         ASSERT_TRUE (presetsRoot().createDirectory().wasOk());
         ASSERT_TRUE (elsewhere.createDirectory().wasOk());
         ASSERT_TRUE (elsewhere.createSymbolicLink (presetsRoot().getChildFile ("User"), true));
@@ -27,7 +28,7 @@ protected:
 
     bool load (const juce::String& path) const { return manager->loadPresetFile (manager->resolvePresetFile (path)); }
 
-    const juce::File elsewhere = home.getChildFile ("Synced/My Presets");
+    juce::File elsewhere; // where the user folder's link leads, inside the test's home
 };
 
 juce::String repeated (const char* utf8, int times)
