@@ -215,9 +215,24 @@ void PresetManager::installFactoryPreset (const juce::String& fileName)
         saveStateToFile (target);
 }
 
+bool PresetManager::isInsideTree (const juce::File& file) const
+{
+    return isInsideFolder (file, presetsRoot) || isInsideFolder (file, userFolder);
+}
+
+bool PresetManager::isInFactoryFolder (const juce::File& file) const
+{
+    return file.isAChildOf (factoryFolder) || isInsideFolder (file, factoryFolder);
+}
+
+bool PresetManager::fitsInAFileName (const juce::String& cleanedName)
+{
+    return (int) (cleanedName + presetExtension).getNumBytesAsUTF8() <= maxReplaceableFileNameBytes;
+}
+
 void PresetManager::moveIntoUserFolder (const juce::File& source, const juce::File& target) const
 {
-    if (isInsideFolder (target, presetsRoot))
+    if (isInsideTree (target))
         moveOrCopyAndDelete (source, target);
 }
 
@@ -236,7 +251,7 @@ void PresetManager::migrateLoosePresets()
     {
         // A link that leads out of the tree is left alone: copying it would
         // bring a foreign file into the user folder.
-        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideFolder (file, presetsRoot))
+        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideTree (file))
             continue;
 
         moveIntoUserFolder (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));
@@ -247,6 +262,11 @@ void PresetManager::migrateLoosePresets()
 juce::StringArray PresetManager::listPresets() const
 {
     juce::StringArray paths;
+    auto files = presetsRoot.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no);
+
+    // A user folder that is a link is not entered by the walk above.
+    if (userFolder.isSymbolicLink())
+        files.addArray (userFolder.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no));
 
     // Wildcards are case-sensitive on some systems, so the extension is matched
     // here. Linked folders are not entered, and linked files that lead out of
@@ -255,7 +275,7 @@ juce::StringArray PresetManager::listPresets() const
     // preset listed opens: FIFOs and devices, and names the resolver reads
     // otherwise (a second "X.QEL" beside "X.qel", a name with a ".." segment or
     // leading or trailing spaces), are left out.
-    for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
+    for (const auto& file : files)
     {
         if (! isUsablePresetFile (file) || ! isRegularFile (file))
             continue;
@@ -280,7 +300,7 @@ juce::File PresetManager::resolvePresetFile (const juce::String& presetPath) con
 
     const auto inside = [this] (const juce::File& candidate)
     {
-        return isInsideFolder (candidate, presetsRoot) ? candidate : juce::File();
+        return isInsideTree (candidate) ? candidate : juce::File();
     };
 
     if (! path.containsChar ('/'))
@@ -302,14 +322,14 @@ juce::File PresetManager::getUserPresetFile (const juce::String& typedName) cons
         return {};
 
     const auto file = childOf (userFolder, cleaned + presetExtension);
-    return isInsideFolder (file, presetsRoot) ? file : juce::File();
+    return isInsideTree (file) && ! isInFactoryFolder (file) ? file : juce::File();
 }
 
 //==============================================================================
 bool PresetManager::saveStateToFile (const juce::File& target) const
 {
     // The store writes only inside its own tree, by the check that guards loading.
-    if (! isInsideFolder (target, presetsRoot))
+    if (! isInsideTree (target) || (int) target.getFileName().getNumBytesAsUTF8() > maxReplaceableFileNameBytes)
         return false;
 
     auto state = parameterTree.copyState();

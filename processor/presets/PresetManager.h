@@ -15,6 +15,12 @@ juce::String sanitisePresetName (const juce::String& text);
     factory install, the migrations of presets left in old places, and listing,
     resolving, saving and loading preset files.
 
+    The store reads and writes only inside its tree: a file whose real location
+    (links followed) lies inside the real location of the presets root or of
+    the user folder, so a user folder that is itself a link to a folder
+    elsewhere holds user presets as any other; a link leading elsewhere from
+    inside either is refused.
+
     Every call runs on the caller's thread (the processor's constructor or the
     message thread) and reads the disk afresh; nothing is cached. */
 class PresetManager final
@@ -28,7 +34,7 @@ public:
         back into the same file are listed, so every entry opens. */
     juce::StringArray listPresets() const;
 
-    /** The file a preset path names, always inside the presets root; a file with
+    /** The file a preset path names, always inside the presets tree; a file with
         an empty path when the text is refused (a ".." segment, a ":", a link
         leading out of the tree). The extension may differ in letter case on
         disk. The file need not exist. */
@@ -37,13 +43,26 @@ public:
     /** Writes the live parameter state to target through a temporary file; true
         only when the target then exists and is not empty. A parameter whose value
         is not finite is written with the last finite value it held. A target
-        outside the presets root is refused: the store writes nowhere else; so is
-        one that exists and is not a regular file (see replaceFileSafely). */
+        outside the presets tree is refused: the store writes nowhere else; so is
+        one that exists and is not a regular file (see replaceFileSafely), and
+        one whose name is too long for its temporary file. */
     bool saveStateToFile (const juce::File& target) const;
 
     /** The user-folder file for a typed name; an empty path when the cleaned
-        name is empty or the file would not lie inside the presets root. */
+        name is empty, or the file would not lie inside the presets tree or
+        would be a factory preset's place (see isInFactoryFolder). */
     juce::File getUserPresetFile (const juce::String& typedName) const;
+
+    /** False when a preset of this cleaned name cannot be saved because its
+        file name, or that of the temporary file a save writes beside it, would
+        be longer than a file system holds (see maxReplaceableFileNameBytes).
+        Presets already on disk under longer names still list and load. */
+    static bool fitsInAFileName (const juce::String& cleanedName);
+
+    /** True when file lies in the factory folder by its path or by its real
+        location (a link in the user folder leading there counts): a place the
+        editor never overwrites or deletes. */
+    bool isInFactoryFolder (const juce::File& file) const;
 
     /** Replaces the parameter tree's state with a preset file's and returns true;
         returns false and changes nothing when the file is missing, oversized, does
@@ -71,6 +90,7 @@ public:
 
 private:
     void moveIntoUserFolder (const juce::File& source, const juce::File& target) const;
+    bool isInsideTree (const juce::File& file) const;
 
     juce::AudioProcessorValueTreeState& parameterTree;
     LastFiniteValues lastFiniteValues; // the tree's one record, which the processor's slots and state use too

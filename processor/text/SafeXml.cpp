@@ -73,6 +73,30 @@ bool holdsProcessingInstruction (const juce::String& text)
 
     return rest.contains ("<?");
 }
+
+// The framework's parser reads a hexadecimal character reference up to its
+// ";" and then steps over whatever ended the digits, so "&#x" and digits at the
+// very end of the text, in element text or an attribute value, make it read
+// past the terminating zero. Every reference this system writes is closed, so
+// one whose digits (hexadecimal or decimal) are not followed by ";" is
+// refused. reference points at an '&'; true when it starts no character
+// reference or a closed one.
+bool isClosedCharacterReference (juce::CharPointer_UTF8 reference)
+{
+    if (reference[1] != '#')
+        return true;
+
+    auto p = reference + 2;
+    const bool hexadecimal = *p == 'x' || *p == 'X';
+
+    if (hexadecimal)
+        ++p;
+
+    while (hexadecimal ? juce::CharacterFunctions::getHexDigitValue (*p) >= 0 : juce::CharacterFunctions::isDigit (*p))
+        ++p;
+
+    return *p == ';';
+}
 } // namespace
 
 bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings)
@@ -83,8 +107,13 @@ bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings)
     int openings = 0;
 
     for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    {
         if (*p == '<' && ++openings > maxMarkupOpenings)
             return false;
+
+        if (*p == '&' && ! isClosedCharacterReference (p))
+            return false;
+    }
 
     return true;
 }

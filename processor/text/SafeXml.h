@@ -7,10 +7,11 @@
 /** True when the framework's XML parser can be given this text without risk:
     it holds no DTD (whose entities the parser expands recursively), no
     processing instruction other than a leading XML declaration (the parser can
-    loop forever on one inside an element), and no more than maxMarkupOpenings
-    '<' characters (the parser descends one call level per nested element, so
-    markup bounds its stack depth). Refuses some valid XML; never anything
-    this system writes. */
+    loop forever on one inside an element), no character reference left
+    without its closing ';' (the parser can read past the end of the text
+    after one), and no more than maxMarkupOpenings '<' characters (the parser
+    descends one call level per nested element, so markup bounds its stack
+    depth). Refuses some valid XML; never anything this system writes. */
 bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings);
 
 /** Reads the framework's binary XML form as juce::AudioProcessor::getXmlFromBinary

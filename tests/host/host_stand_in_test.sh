@@ -51,6 +51,15 @@ check 0 "output level (whole render)" --in a.wav --block 4096
 
 # le32 N: N as four little-endian bytes.
 le32() { printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)))"; }
+# le16 N: N as two little-endian bytes.
+le16() { printf "$(printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)))"; }
+# wav FILE FORMAT BITS CHANNELS BYTES_PER_FRAME: a 48 kHz WAV of 4800 silent
+# frames with that format tag (1 PCM, 3 floating point) and sample size.
+wav() {
+  local data=$(($5 * 4800))
+  { printf 'RIFF'; le32 $((36 + data)); printf 'WAVEfmt '; le32 16; le16 "$2"; le16 "$4"; le32 48000
+    le32 $((48000 * $5)); le16 "$5"; le16 "$3"; printf 'data'; le32 "$data"; head -c "$data" /dev/zero; } > "$1"
+}
 # Byte offset of a.wav's first sample (after the "data" chunk header).
 samples=$(( $(grep -obUa data a.wav | head -1 | cut -d: -f1) + 8 ))
 
@@ -64,6 +73,15 @@ printf 'RIFF' > tiny.wav
 cp a.wav twodata.wav
 { printf 'data'; le32 4000000; head -c 16 /dev/zero; } >> twodata.wav
 le32 $(( $(stat -c %s twodata.wav) - 8 )) | dd of=twodata.wav bs=1 seek=4 conv=notrunc status=none
+# Bytes after the RIFF form that look like a second data chunk, running past
+# the end of the file: the framework never reads past the form.
+cp a.wav afterform.wav
+{ printf 'data'; le32 4000000; head -c 16 /dev/zero; } >> afterform.wav
+# The sample formats the framework reads, and some it would misread.
+for format in "1 8 2 2" "1 16 2 4" "1 24 2 6" "1 32 2 8" "3 32 2 8" "1 12 2 4" "1 20 1 3" "3 16 2 4" "3 24 1 3"; do
+  set -- $format
+  wav "fmt-$1-$2.wav" "$1" "$2" "$3" "$4"
+done
 # A NaN and an infinity among the samples, which a full bypass passes through.
 cp a.wav nan.wav
 printf '\x00\x00\xc0\x7f\x00\x00\x80\x7f' | dd of=nan.wav bs=1 seek=$((samples + 400)) conv=notrunc status=none
@@ -97,6 +115,15 @@ check 1 "no such file (or not a regular file)" --in fifo.wav
 check 1 "not a WAV file this host reads" --in tiny.wav
 check 1 "the WAV file is truncated" --in truncated.wav
 check 1 "the WAV file holds more than one data chunk" --in twodata.wav
+check 0 "rendered 14400 samples" --in afterform.wav
+for bits in 8 16 24 32; do
+  check 0 "rendered 4800 samples x 2 channels" --in "fmt-1-$bits.wav"
+done
+check 0 "rendered 4800 samples x 2 channels" --in fmt-3-32.wav
+check 1 "the WAV file's samples are 12-bit PCM; this host reads 8-, 16-, 24- or 32-bit PCM and 32-bit floating point" --in fmt-1-12.wav
+check 1 "the WAV file's samples are 20-bit PCM" --in fmt-1-20.wav
+check 1 "the WAV file's samples are 16-bit floating point" --in fmt-3-16.wav
+check 1 "the WAV file's samples are 24-bit floating point" --in fmt-3-24.wav
 check 0 "2 non-finite samples (NaN or infinity)" --in nan.wav bypassOn=1
 check 1 "could not read the preset User/Broken" --preset "User/Broken" --seconds 0.1 --save-state broken.state
 [ -e broken.state ] && fail "a preset that could not be read still gave a saved state"
@@ -123,15 +150,30 @@ ls "$work" | grep -q '^\.\?a.*temp' && fail "a temporary file was left behind"
 mkfifo fifo.png
 mkdir folder.png
 ln -s fifo.png link.png
-targets="fifo.png folder.png link.png"
+ln -s nowhere.png dangling.png
+targets="fifo.png folder.png link.png dangling.png"
 mknod node.png c 1 3 2> /dev/null && targets="$targets node.png"
 for target in $targets; do
   for option in --out --save-state --snapshot; do
     check 1 "is not a regular file" --seconds 0.1 "$option" "$target"
   done
 done
-[ -p fifo.png ] && [ -d folder.png ] && [ -L link.png ] && [ -p link.png ] \
+[ -p fifo.png ] && [ -d folder.png ] && [ -L link.png ] && [ -p link.png ] && [ -L dangling.png ] && [ ! -e nowhere.png ] \
   || fail "a target that is not a regular file was replaced"
+
+# A link to a regular file, directly or through a second link, is written
+# through: the file it names gets the new content and the links stay.
+for option in --out --save-state --snapshot; do
+  printf 'old' > "real$option.png"
+  ln -s "real$option.png" "link$option.png"
+  ln -s "link$option.png" "chain$option.png"
+  for target in "link$option.png" "chain$option.png"; do
+    printf 'old' > "real$option.png"
+    check 0 "real$option.png" --seconds 0.1 "$option" "$target"
+    [ -L "$target" ] && [ -f "real$option.png" ] && [ "$(head -c 3 "real$option.png")" != old ] \
+      || fail "$option $target did not write through the link to the file it names"
+  done
+done
 [ ! -e node.png ] || [ -c node.png ] || fail "the device node was replaced"
 
 # Through the plug-in binary: with the default settings it renders what the

@@ -154,6 +154,21 @@ TEST_F (EditorPresetSaving, ASaveIsReportedFailedOnlyWhenNothingWasWritten)
     EXPECT_TRUE (userFile ("Blocked").isDirectory());
 }
 
+TEST_F (EditorPresetSaving, ANameTooLongForAFileIsRefusedWithItsReason)
+{
+    // Sixty four-byte characters pass the name check but, with the temporary
+    // file's suffix, not the 255 bytes a file name may have.
+    const auto tooLong = juce::String::repeatedString (juce::String (juce::CharPointer_UTF8 ("\xf0\x9f\x8e\xb5")), 60);
+    const auto before = window.processor.presetManager->getUserFolder().findChildFiles (juce::File::findFiles, false).size();
+    saveAs (tooLong);
+    EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Invalid Name"), juce::String ("Preset name is too long to be stored as a file.\n\nPlease use a shorter name.")));
+    pressKey (juce::KeyPress::returnKey);
+    pump (20);
+    EXPECT_EQ (window.processor.presetManager->getUserFolder().findChildFiles (juce::File::findFiles, false).size(), before);
+    EXPECT_EQ (activePath(), "Factory/Default");
+    EXPECT_EQ (ed().openDialogCount.load(), 0);
+}
+
 TEST_F (EditorPresetSaving, DeleteRemovesThePresetItNamedEvenWhenTheSlotMovedOn)
 {
     auto& manager = *window.processor.presetManager;

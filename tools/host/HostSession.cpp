@@ -6,7 +6,9 @@
 #include "presets/ReplaceFileSafely.h"
 #include "text/SafeXml.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace
 {
@@ -56,9 +58,22 @@ bool saveState (HostedEffect& effect, const juce::File& file)
                                                   { out.write (data->getData(), data->getSize()); });
 }
 
-// Written files replace their targets by a rename (the snapshot by deleting
-// it first), which would put them in place of a device node or FIFO too; only
-// a regular file (or nothing) is replaced. Empty when every target may be
+// A written file replaces its target by a rename (the snapshot by deleting it
+// first), which would replace a link rather than the file it names; so a link
+// to a regular file is written through: its final target gets the new
+// content and the link stays. Anything else is returned as it is.
+juce::File throughLink (const juce::File& file)
+{
+    if (! file.isSymbolicLink() || ! isRegularFile (file))
+        return file;
+
+    std::error_code error;
+    const auto target = std::filesystem::canonical (std::filesystem::u8path (file.getFullPathName().toStdString()), error);
+    return error ? file : juce::File (juce::String (juce::CharPointer_UTF8 (target.u8string().c_str())));
+}
+
+// The rename would put written files in place of a device node or FIFO too;
+// only a regular file (or nothing) is replaced. Empty when every target may be
 // written, else the reason.
 juce::String checkTargets (const HostOptions& o, const std::optional<EditorRequest>& editor)
 {
@@ -68,7 +83,7 @@ juce::String checkTargets (const HostOptions& o, const std::optional<EditorReque
                                         std::pair { "--snapshot", snapshot } })
         if (file != juce::File() && existsAsNonRegularFile (file))
             return juce::String (option) + " " + file.getFullPathName()
-                   + " is not a regular file (a folder, FIFO or device, or a link to one): it is left as it is, and nothing is rendered";
+                   + " is not a regular file (a folder, FIFO or device, a link to one or a dangling link): it is left as it is, and nothing is rendered";
 
     return {};
 }
@@ -80,8 +95,15 @@ int fail (const juce::String& message)
 }
 } // namespace
 
-int runHostSession (const HostOptions& o, HostedEffect& effect, const std::optional<EditorRequest>& editor)
+int runHostSession (const HostOptions& given, HostedEffect& effect, const std::optional<EditorRequest>& givenEditor)
 {
+    auto o = given;
+    auto editor = givenEditor;
+    o.output = throughLink (o.output);
+    o.saveState = throughLink (o.saveState);
+    if (editor.has_value())
+        editor->snapshot = throughLink (editor->snapshot);
+
     if (const auto error = checkTargets (o, editor); error.isNotEmpty())
         return fail (error);
 

@@ -6,6 +6,7 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -18,23 +19,30 @@ bool isChunk (const char (&id)[4], const char* name) { return std::memcmp (id, n
 // The framework's reader plays the last "data" chunk it meets and fills one
 // that runs past the end of the file with silence, however long it claims to
 // be. So a file is taken only with one data chunk that lies wholly inside it.
-// An RF64 file gives that chunk's size in its "ds64" chunk, which the
-// framework then reads instead of the chunk's own. Empty when the file is
-// fine, else the reason.
+// Like the reader, the scan stops at the end of the RIFF form (or of the file,
+// when the form claims more), so whatever follows the form is not looked at.
+// An RF64 file gives that chunk's size, and the form's, in its "ds64" chunk,
+// which the framework then reads instead of the sizes in the headers. Empty
+// when the file is fine, else the reason.
 juce::String checkDataChunk (const juce::File& file)
 {
     juce::FileInputStream in (file);
     char form[4] = {};
 
-    if (in.failedToOpen() || in.read (form, 4) != 4 || ! in.setPosition (12))
+    if (in.failedToOpen() || in.read (form, 4) != 4)
         return "cannot read " + file.getFullPathName();
 
     const bool rf64 = isChunk (form, "RF64");
+    const auto formBytes = (juce::int64) (juce::uint32) in.readInt();
+    auto formEnd = rf64 ? in.getTotalLength() : chunkHeaderBytes + formBytes;
+
+    if (! in.setPosition (12))
+        return "cannot read " + file.getFullPathName();
 
     juce::int64 rf64DataBytes = 0;
     int dataChunks = 0;
 
-    while (in.getNumBytesRemaining() >= chunkHeaderBytes)
+    while (in.getPosition() < std::min (formEnd, in.getTotalLength()) && in.getNumBytesRemaining() >= chunkHeaderBytes)
     {
         char id[4] = {};
         in.read (id, 4);
@@ -43,7 +51,7 @@ juce::String checkDataChunk (const juce::File& file)
 
         if (rf64 && isChunk (id, "ds64") && bytes >= 16)
         {
-            in.skipNextBytes (8); // the RIFF size
+            formEnd = chunkHeaderBytes + juce::jlimit ((juce::int64) 0, in.getTotalLength(), in.readInt64());
             rf64DataBytes = in.readInt64();
         }
         else if (isChunk (id, "data"))
@@ -63,9 +71,29 @@ juce::String checkDataChunk (const juce::File& file)
     return {};
 }
 
+// The framework reads whole bytes per sample at 8, 16, 24 and 32 bits, and
+// floating point only at 32; other sizes (12-bit samples in 16-bit
+// containers, 16-bit floating point) it would read at the wrong width or as
+// integers.
+juce::String checkSampleFormat (const juce::AudioFormatReader& reader, const juce::File& file)
+{
+    const auto bits = (int) reader.bitsPerSample;
+    const bool readable = reader.usesFloatingPointData ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+
+    if (readable)
+        return {};
+
+    return "the WAV file's samples are " + juce::String (bits) + "-bit "
+           + (reader.usesFloatingPointData ? "floating point" : "PCM")
+           + "; this host reads 8-, 16-, 24- or 32-bit PCM and 32-bit floating point: " + file.getFullPathName();
+}
+
 juce::String checkReadable (const juce::AudioFormatReader& reader, const juce::File& file)
 {
     if (const auto problem = checkDataChunk (file); problem.isNotEmpty())
+        return problem;
+
+    if (const auto problem = checkSampleFormat (reader, file); problem.isNotEmpty())
         return problem;
 
     if (reader.numChannels < 1 || reader.numChannels > 2)

@@ -3,12 +3,14 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
-/** Reads a whole mono or stereo WAV file. False with a reason when the file is
-    missing or not a regular file, is no WAV the framework reads, holds no audio
-    or too much, has a sample rate outside the host's limits, holds more than
-    one data chunk (the framework would play the last), or is shorter on disk
-    than its data chunk declares (the framework would pad the missing samples
-    with silence). */
+/** Reads a whole mono or stereo WAV file of 8-, 16-, 24- or 32-bit PCM or
+    32-bit floating-point samples. False with a reason when the file is missing
+    or not a regular file, is no WAV the framework reads, holds samples of
+    another size (the framework would read them at the wrong width), holds no
+    audio or too much, has a sample rate outside the host's limits, holds more
+    than one data chunk within its RIFF form (the framework would play the
+    last), or is shorter on disk than its data chunk declares (the framework
+    would pad the missing samples with silence). */
 bool readWavFile (const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate, juce::String& error);
 
 /** Writes a 32-bit float WAV, so output beyond full scale is kept, not clipped.

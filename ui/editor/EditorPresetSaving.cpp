@@ -14,11 +14,11 @@ bool isExistingFile (const juce::File& file)
     return file != juce::File() && file.existsAsFile();
 }
 
-/** Inside the presets folders and not a factory preset: where a confirmed
-    delete may remove a file. */
+/** Inside the presets folders and not a factory preset, by path or by real
+    location: where a confirmed delete may remove a file. */
 bool isDeletableLocation (const PresetManager& manager, const juce::File& file)
 {
-    return file.isAChildOf (manager.getPresetsRoot()) && ! file.isAChildOf (manager.getFactoryFolder());
+    return file.isAChildOf (manager.getPresetsRoot()) && ! manager.isInFactoryFolder (file);
 }
 
 bool isReservedDeviceName (const juce::String& name)
@@ -83,6 +83,10 @@ void QelQuorlitharAudioProcessorEditor::onSavePresetDialogResult (int result, co
         if (name.isEmpty())
         {
             showNotice ("Invalid Name", "Preset name cannot be empty (and cannot contain reserved characters).");
+        }
+        else if (! PresetManager::fitsInAFileName (::sanitisePresetName (name)))
+        {
+            showNotice ("Invalid Name", "Preset name is too long to be stored as a file.\n\nPlease use a shorter name.");
         }
         else if (presetManager != nullptr && isExistingFile (presetManager->getUserPresetFile (name)))
         {

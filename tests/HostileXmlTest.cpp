@@ -1,0 +1,145 @@
+// XML texts the framework's parser must never see must be refused before
+// parsing wherever outside XML comes in: preset files, state chunks and slot
+// blobs, alone or inside a chunk. On some the parser never returns (a
+// processing instruction followed by text inside an element, in its
+// variants); on others it reads past the end of the text (a character
+// reference cut off by the end, which AddressSanitizer builds report). Each
+// load runs under a watchdog, so a regression fails at once instead of
+// hanging the suite.
+
+#include "PresetStoreFixture.h"
+#include "SlotTestSupport.h"
+#include "text/SafeXml.h"
+#include "Watchdog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace slottest;
+
+namespace
+{
+const char* const hangingXml[] = {
+    "<a><?x?>/a>",
+    "<a><?x?>b</a>",
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a> <?x?> b</a>",
+    "<a><!--c--><?x?>b</a>",
+    "<a><?x?><!--c-->b</a>",
+    "<a><?x y=\"1\"?>&amp;</a>",
+    "<a><b><?x?>c</b></a>",
+    "<QuorlitharParamsV2><PARAM id=\"tubeMix\" value=\"5\"/><?pi?>text</QuorlitharParamsV2>",
+    "<QuorlitharState isStateA=\"1\"><?x?>/a></QuorlitharState>",
+};
+
+// A hexadecimal reference with 0, 1 and 8 digits at the very end of element
+// text, each after four text lengths in a row: the framework's strings round
+// their allocation up to four bytes, so one of the four ends the text on the
+// last byte of its allocation, where a read past the end is caught. Then the
+// attribute and decimal forms, and references closed by something other
+// than ';'.
+std::vector<std::string> unclosedReferences()
+{
+    std::vector<std::string> texts;
+
+    for (const auto* digits : { "", "4", "0000004A" })
+        for (int padding = 0; padding < 4; ++padding)
+            texts.push_back ("<a>" + std::string ((size_t) padding, 'b') + "&#x" + digits);
+
+    for (const auto* text : { "<a b=\"&#x", "<a b=\"&#x41", "<a b=\"&#65", "<a>&#", "<a>&#6", "<a>&#65",
+                              "<a>&#X41", "<a>&#x41 </a>", "<a b=\"&#x41\"/>", "<a>&#65</a>" })
+        texts.push_back (text);
+
+    return texts;
+}
+
+std::vector<std::string> hostileXml()
+{
+    std::vector<std::string> texts (std::begin (hangingXml), std::end (hangingXml));
+    const auto unclosed = unclosedReferences();
+    texts.insert (texts.end(), unclosed.begin(), unclosed.end());
+    return texts;
+}
+
+juce::MemoryBlock binaryXmlOf (const std::string& text)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356); // "VC2!"
+    out.writeInt ((int) text.size() + 1);
+    out << text.c_str();
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+/** A valid state chunk of p whose slot A blob is replaced by blob. */
+juce::MemoryBlock chunkWithSlotABlob (Processor& p, const juce::MemoryBlock& blob)
+{
+    auto xml = chunkXml (saveState (p));
+    auto* stateA = xml->getChildByName ("STATE_A");
+    stateA->deleteAllChildElements();
+    stateA->addTextElement (blob.toBase64Encoding());
+    return toBinary (*xml);
+}
+
+struct HostilePresetFiles : PresetStoreTest
+{
+};
+} // namespace
+
+TEST (HostileXml, RefusedBeforeParsing)
+{
+    for (const auto& text : hostileXml())
+    {
+        EXPECT_FALSE (isSafeToParseXml (text, 100)) << text;
+        const auto binary = binaryXmlOf (text);
+        expectReturnsQuickly ([&] { EXPECT_EQ (readBinaryXml (binary.getData(), binary.getSize()), nullptr); }, text.c_str());
+    }
+
+    // The leading declaration is the one instruction that passes; closed
+    // references pass in either form, as does an ampersand that starts none.
+    for (const auto* text : { "<?xml version=\"1.0\"?>\n<a>b</a>", "<a b=\"&#x4A;&#65;\">&#X0000004a;&#0065;&amp;</a>",
+                              "<a>&#x;&#;</a>" })
+        EXPECT_TRUE (isSafeToParseXml (text, 100)) << text;
+}
+
+TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
+{
+    Processor p;
+    param (p, ParamIds::tubeMix).setValueNotifyingHost (0.3f);
+    const auto before = takeSnapshot (p);
+
+    for (const auto& text : hostileXml())
+    {
+        const auto binary = binaryXmlOf (text);
+        expectReturnsQuickly ([&]
+                              {
+                                  loadState (p, binary);
+                                  loadState (p, chunkWithSlotABlob (p, binary));
+                                  EXPECT_FALSE (p.storeSlotBlob (0, binary));
+                                  EXPECT_FALSE (p.storeSlotBlob (1, binary));
+                              },
+                              text.c_str());
+    }
+
+    // The chunks with a refused slot A blob still load as a whole; slot A's
+    // stored blob keeps its bytes (refused by every later read) and the live
+    // settings stay.
+    const auto after = takeSnapshot (p);
+    EXPECT_EQ (after.values, before.values);
+    EXPECT_TRUE (sameBytes (after.blobs[1], before.blobs[1]));
+}
+
+TEST_F (HostilePresetFiles, AreRefusedAndChangeNothing)
+{
+    makeManager();
+    setPlain (ParamIds::tubeMix, 33.0f);
+    const auto file = manager->getUserFolder().getChildFile ("Hostile.qel");
+
+    for (const auto& text : hostileXml())
+    {
+        ASSERT_TRUE (file.replaceWithText (text));
+        expectReturnsQuickly ([&] { EXPECT_FALSE (manager->loadPresetFile (file)); }, text.c_str());
+        EXPECT_NEAR (plainValue (ParamIds::tubeMix), 33.0f, 1.0e-3f) << text;
+    }
+}
