@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "ParameterIds.h"
+#include "dialogs/DialogRoutines.h"
 
 #include <thread>
 
@@ -245,6 +246,72 @@ TEST_F (EditorFocus, TheEditorNeverTakesTheKeyboardFocusByItself)
     pressKey (juce::KeyPress ('i', {}, 'i'));
     EXPECT_TRUE (editor->extraPanel.isVisible());
     EXPECT_EQ (host.field.getText(), "i");
+
+    // A dialog of the editor waits while the user types in the host: changes
+    // from the host restack the editor but never take the keys, so they can
+    // neither name a preset nor answer a question the user has not seen.
+    int fieldReturns = 0;
+    host.field.onReturnKey = [&]
+    { ++fieldReturns; };
+    const auto typeOk = [&]
+    {
+        for (auto c : juce::String ("ok"))
+            pressKey (juce::KeyPress (c, {}, c));
+        pressKey (juce::KeyPress::returnKey);
+        pump (20);
+    };
+    const auto dirtyMark = [&]
+    { return editor->presetDisplayButton.getButtonText().endsWith ("*"); };
+    auto& bypass = *processor.getParameterTree().getParameter (ParamIds::bypassOn);
+    auto& inputGain = *processor.getParameterTree().getParameter (ParamIds::inputGain);
+    juce::MemoryBlock cleanState;
+    processor.getStateInformation (cleanState);
+
+    for (const bool asksForAName : {true, false})
+    {
+        const auto what = asksForAName ? "name dialog" : "delete confirmation";
+        juce::String answer;
+        if (asksForAName)
+            QelDialog::showPresetNameDialog (editor.get(), "Save Preset", "Enter a name for the new preset", "My Preset",
+                                             [&] (int r, const juce::String& t)
+                                             { answer << r << ":" << t; });
+        else
+            QelDialog::showConfirmDialog (editor.get(), "Delete Preset", "Delete it?", "Delete", "Cancel",
+                                          [&] (int r)
+                                          { answer << r; });
+        auto* dialog = editor->topDialog.getComponent();
+        ASSERT_NE (dialog, nullptr);
+        EXPECT_TRUE (dialog->hasKeyboardFocus (true)) << what << ": on opening";
+
+        click (host.field);
+        host.field.clear();
+        ASSERT_TRUE (host.field.hasKeyboardFocus (false)) << what;
+        bypass.setValueNotifyingHost (1.0f);
+        EXPECT_TRUE (pumpUntil ([&]
+                                { return editor->bypassOverlayShown; }))
+            << what;
+        inputGain.setValueNotifyingHost (0.8f);
+        EXPECT_TRUE (pumpUntil (dirtyMark)) << what;
+        processor.setStateInformation (cleanState.getData(), (int) cleanState.getSize());
+        EXPECT_TRUE (pumpUntil ([&]
+                                { return ! dirtyMark() && ! editor->bypassOverlayShown; }))
+            << what;
+
+        EXPECT_TRUE (host.field.hasKeyboardFocus (false)) << what;
+        typeOk();
+        EXPECT_EQ (host.field.getText(), "ok") << what;
+        EXPECT_EQ (fieldReturns, asksForAName ? 1 : 2) << what;
+        EXPECT_EQ (answer, "") << what;
+        EXPECT_EQ (editor->topDialog.getComponent(), dialog) << what;
+        EXPECT_EQ (editor->openDialogCount.load(), 1) << what;
+
+        // A click on the veil, away from the card, gives the dialog the keys.
+        click (*editor, {20, Editor::editorHeight - 20});
+        typeOk();
+        EXPECT_EQ (answer, asksForAName ? "1:ok" : "1") << what; // the proposed name was still selected
+        EXPECT_EQ (host.field.getText(), "ok") << what;
+        EXPECT_EQ (editor->openDialogCount.load(), 0) << what;
+    }
 
     processor.editorBeingDeleted (editor.get());
     editor.reset();

@@ -254,3 +254,63 @@ TEST_F (EditorPresetSaving, APresetThatCannotBeReadChangesNothingAndIsReported)
     EXPECT_NEAR (parameter (ParamIds::tubeMix).getValue(), 0.35f, 1e-6f);
     EXPECT_EQ (ed().openDialogCount.load(), 0);
 }
+
+TEST_F (EditorPresetSaving, StepsGoPastPresetsThatCannotBeRead)
+{
+    auto& manager = *window.processor.presetManager;
+    ASSERT_TRUE (manager.resolvePresetFile ("Factory/Default").copyFileTo (userFile ("A")));
+    ASSERT_TRUE (userFile ("B").replaceWithText ("not a preset at all"));
+    ASSERT_TRUE (manager.resolvePresetFile ("Factory/Tape Crunch").copyFileTo (userFile ("C")));
+    ed().presetCatalogue.scanPresetFiles();
+    ed().loadPresetByName ("User/C");
+    const auto stateOfC = window.processor.getParameterTree().copyState().toXmlString();
+    ed().loadPresetByName ("User/A");
+    const auto stateOfA = window.processor.getParameterTree().copyState().toXmlString();
+    ASSERT_NE (stateOfA, stateOfC);
+
+    const auto answerNotice = [&] (const juce::String& message)
+    {
+        EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Load Failed"), message));
+        EXPECT_EQ (ed().openDialogCount.load(), 1) << "one notice";
+        pressKey (juce::KeyPress::returnKey);
+        pump (20);
+        EXPECT_EQ (ed().openDialogCount.load(), 0);
+    };
+
+    // One press goes past the broken preset, both ways.
+    const std::tuple<juce::Button*, const char*, const juce::String*> steps[] = {
+        {&ed().nextPresetButton, "User/C", &stateOfC}, {&ed().prevPresetButton, "User/A", &stateOfA}};
+    for (const auto& [button, to, state] : steps)
+    {
+        click (*button);
+        EXPECT_EQ (activePath(), to);
+        EXPECT_FALSE (window.processor.isSlotDirty (0)) << to;
+        EXPECT_EQ (window.processor.getParameterTree().copyState().toXmlString(), *state) << to;
+        answerNotice ("Could not read the preset file \"User/B\".");
+    }
+
+    // With nothing else readable, a step leaves the slot as it is, edits and all.
+    struct Broken
+    {
+        juce::File file;
+        juce::MemoryBlock bytes;
+    };
+    std::vector<Broken> broken;
+    juce::StringArray named;
+    for (const auto& path : ed().presetCatalogue.findStepTargets (1))
+    {
+        broken.push_back ({manager.resolvePresetFile (path), {}});
+        ASSERT_TRUE (broken.back().file.loadFileAsData (broken.back().bytes));
+        ASSERT_TRUE (broken.back().file.replaceWithText ("unreadable"));
+        named.add (path.quoted());
+    }
+    parameter (ParamIds::tubeMix).setValueNotifyingHost (0.35f);
+    ASSERT_TRUE (window.processor.isSlotDirty (0));
+    click (ed().nextPresetButton);
+    for (const auto& b : broken)
+        ASSERT_TRUE (b.file.replaceWithData (b.bytes.getData(), b.bytes.getSize()));
+    EXPECT_EQ (activePath(), "User/A");
+    EXPECT_TRUE (window.processor.isSlotDirty (0));
+    EXPECT_NEAR (parameter (ParamIds::tubeMix).getValue(), 0.35f, 1e-6f);
+    answerNotice ("Could not read the preset files " + named.joinIntoString (", ") + ".");
+}

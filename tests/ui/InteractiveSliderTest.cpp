@@ -65,6 +65,48 @@ struct InteractiveSliderInput : GuiTest
             pressKey (juce::KeyPress ((int) c, {}, c));
     }
 
+    // Presses or releases modifier keys with the mouse still, as the window
+    // reports it. When the framework moves the pointer in answer, showing a
+    // cursor it hid, the move comes back through the window as the real
+    // pointer's would; the wait ends when it has arrived. The framework first
+    // puts the pointer back inside the component being dragged: where it then
+    // moves it again, a display may merge the two moves into one event (the
+    // virtual one here does), so the first is delivered as well, as a
+    // display that does not merge them reports it.
+    void changeKeys (juce::Component& target, juce::ModifierKeys keys)
+    {
+        auto* peer = target.getPeer();
+        ASSERT_NE (peer, nullptr);
+        // The real pointer waits outside the windows (they take no notice
+        // while a button is down), so any move the framework makes shows.
+        auto mouse = juce::Desktop::getInstance().getMainMouseSource();
+        mouse.setScreenPosition ({});
+        const auto before = mouse.getScreenPosition();
+        const auto inside = target.getScreenBounds().toFloat().getConstrainedPoint (pointer.last);
+        juce::ModifierKeys::currentModifiers = keys.withFlags (juce::ModifierKeys::currentModifiers.withOnlyMouseButtons().getRawFlags());
+        peer->handleModifierKeysChange();
+        const auto after = mouse.getScreenPosition();
+        if (after == before)
+            return;
+        if (after != inside)
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, peer->globalToLocal (inside),
+                                    juce::ModifierKeys::currentModifiers, juce::MouseInputSource::defaultPressure,
+                                    juce::MouseInputSource::defaultOrientation, eventTime += 20);
+        ASSERT_TRUE (pumpUntil ([&]
+                                { return pointer.last == after; }));
+    }
+
+    // Where the last mouse event the windows received happened, on the screen.
+    struct LastPointer final : juce::MouseListener
+    {
+        LastPointer() { juce::Desktop::getInstance().addGlobalMouseListener (this); }
+        ~LastPointer() override { juce::Desktop::getInstance().removeGlobalMouseListener (this); }
+        void mouseMove (const juce::MouseEvent& e) override { note (e); }
+        void mouseDrag (const juce::MouseEvent& e) override { note (e); }
+        void note (const juce::MouseEvent& e) { last = e.eventComponent->localPointToGlobal (e.position); }
+        juce::Point<float> last;
+    } pointer;
+
     juce::int64 eventTime = juce::Time::currentTimeMillis();
     QelQuorlitharAudioProcessor processor;
 };
@@ -191,7 +233,7 @@ TEST_F (InteractiveSliderInput, ModifierDragsMatchAPlainSlider)
         InteractiveSlider ours;
         juce::Slider plain;
     } knobs;
-    showInWindow (knobs);
+    showInWindow (knobs, {40, 300}); // room above the knobs for a drag out of them
 
     // Keys held at each of ten 25 px steps (up and to the right) after a plain press.
     const juce::ModifierKeys none, shift (juce::ModifierKeys::shiftModifier), ctrl (juce::ModifierKeys::ctrlModifier),
@@ -246,6 +288,40 @@ TEST_F (InteractiveSliderInput, ModifierDragsMatchAPlainSlider)
     dragTo (s, start + juce::Point<int> (175, 0));
     EXPECT_NEAR (s.getValue(), atRelease + 25.0 / 500.0 * 100.0, 0.011);
     mouseUp (s, start);
+
+    // A key pressed or released with the mouse still leaves the value exactly
+    // as it is, also when the framework shows the cursor it hid again and
+    // moves the pointer back into the knob. Each drag goes up 50 px plain,
+    // 50 px (out of the knob) with the key held, then on up plain: the value
+    // never falls.
+    for (const auto& [key, what] : {std::pair (ctrl, "Ctrl"), std::pair (alt, "Alt"), std::pair (shift, "Shift")})
+    {
+        s.setValue (30.0, juce::sendNotificationSync);
+        juce::Point<int> at (50, 50);
+        dragTo (s, at);
+        std::vector<double> trace{s.getValue()};
+        const auto stepUp = [&] (int count, juce::ModifierKeys keys)
+        {
+            for (int i = 0; i < count; ++i)
+            {
+                at.y -= 10;
+                dragTo (s, at, keys);
+                trace.push_back (s.getValue());
+            }
+        };
+        stepUp (5, none);
+        changeKeys (s, key);
+        EXPECT_EQ (s.getValue(), trace.back()) << what << " pressed";
+        stepUp (5, key);
+        changeKeys (s, none);
+        EXPECT_EQ (s.getValue(), trace.back()) << what << " released";
+        trace.push_back (s.getValue());
+        stepUp (2, none);
+        mouseUp (s, at);
+        for (size_t i = 1; i < trace.size(); ++i)
+            EXPECT_GE (trace[i], trace[i - 1]) << what << ", value " << i;
+        EXPECT_GT (trace.back(), trace.front()) << what;
+    }
 }
 
 TEST_F (InteractiveSliderInput, ReadoutShowsHoldsAndFades)

@@ -11,10 +11,12 @@ EmbeddedDialogHost::EmbeddedDialogHost (std::unique_ptr<QelModalContent> content
     if (content != nullptr)
         addAndMakeVisible (content);
     setWantsKeyboardFocus (true);
+    addMouseListener (&focusOnClick, true); // runs after the clicked component's own focus handling
 }
 
 EmbeddedDialogHost::~EmbeddedDialogHost()
 {
+    removeMouseListener (&focusOnClick);
     // The content owns the look-and-feel the host may still draw with.
     setLookAndFeel (nullptr);
     onResult = nullptr;
@@ -62,6 +64,25 @@ bool EmbeddedDialogHost::keyPressed (const juce::KeyPress& key)
     }
 
     return false;
+}
+
+void EmbeddedDialogHost::takeKeyboardFocus()
+{
+    // A button of the card takes the focus on its own press; moving it away
+    // then would lose the button's click.
+    if (hasKeyboardFocus (true))
+        return;
+
+    juce::Component* target = this;
+    if (content != nullptr)
+        for (auto* child : content->getChildren())
+            if (dynamic_cast<juce::TextEditor*> (child) != nullptr && child->isShowing())
+            {
+                target = child;
+                break;
+            }
+
+    target->grabKeyboardFocus();
 }
 
 void EmbeddedDialogHost::setResultCallback (std::function<void (int)> callback)

@@ -26,11 +26,28 @@ public:
 
     void setResultCallback (std::function<void (int)> callback);
 
+    /** Gives the dialog the keyboard focus unless something in it holds it
+        already: its text field where it has one, else the host. A click
+        anywhere on the host or its content does this, so that the user takes
+        the keys back with a click after typing in another window. */
+    void takeKeyboardFocus();
+
     QelModalContent* const content;
     std::function<void (int)> onResult;
 
 private:
+    struct FocusOnClick final : juce::MouseListener
+    {
+        explicit FocusOnClick (EmbeddedDialogHost& h)
+            : host (h)
+        {
+        }
+        void mouseDown (const juce::MouseEvent&) override { host.takeKeyboardFocus(); }
+        EmbeddedDialogHost& host;
+    };
+
     std::unique_ptr<QelModalContent> ownedContent;
+    FocusOnClick focusOnClick{*this};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EmbeddedDialogHost)
 };

@@ -108,8 +108,14 @@ void QelQuorlitharAudioProcessorEditor::restackOverlays()
 
     if (auto* dialog = topDialog.getComponent())
     {
+        // A restack comes from host changes too (bypass, automation, a state
+        // restore): the dialog takes the focus only from elsewhere in the
+        // editor, never from the host's or another window, and never from its
+        // own field being typed into.
+        const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        const bool focusInEditor = focused != nullptr && (focused == this || isParentOf (focused));
         dialog->setBounds (getLocalBounds());
-        dialog->toFront (! dialog->hasKeyboardFocus (true)); // keep the focus in a field being typed into
+        dialog->toFront (focusInEditor && ! dialog->hasKeyboardFocus (true));
     }
     tooltipWindow.toFront (false);
 }

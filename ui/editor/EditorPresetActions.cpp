@@ -19,9 +19,18 @@ bool QelQuorlitharAudioProcessorEditor::presetFileExists (const juce::String& pa
 
 void QelQuorlitharAudioProcessorEditor::stepPreset (int direction)
 {
-    const auto target = presetCatalogue.findStepTarget (direction);
-    if (target.isNotEmpty())
-        loadPresetByName (target);
+    // A preset that cannot be read is stepped over, so the buttons never stick
+    // on it; the user hears of every one skipped in one notice.
+    juce::StringArray skipped;
+    for (const auto& target : presetCatalogue.findStepTargets (direction))
+    {
+        if (presetFileExists (target) && playPreset (target))
+            break;
+        skipped.add (target.quoted());
+    }
+
+    if (! skipped.isEmpty())
+        showNotice ("Load Failed", (skipped.size() == 1 ? "Could not read the preset file " : "Could not read the preset files ") + skipped.joinIntoString (", ") + ".");
 }
 
 void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& path)
@@ -44,16 +53,19 @@ void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& pa
         return;
     }
 
+    if (! playPreset (name))
+        showNotice ("Load Failed", "Could not read the preset file.");
+}
+
+bool QelQuorlitharAudioProcessorEditor::playPreset (const juce::String& name)
+{
     if (auto* box = presetCallout.getComponent())
         box->dismiss();
 
     // A file that cannot be read leaves the settings as they were, so the
     // slot keeps its name, baseline and dirty mark too.
     if (! presetManager->loadPresetFile (presetManager->resolvePresetFile (name)))
-    {
-        showNotice ("Load Failed", "Could not read the preset file.");
-        return;
-    }
+        return false;
 
     // The store leaves the bypass alone on a load, so the veil only has to
     // show the switch as it stands.
@@ -79,6 +91,7 @@ void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& pa
     refreshPresetDisplay();
     flashPresetDisplay();
     restackOverlays();
+    return true;
 }
 
 void QelQuorlitharAudioProcessorEditor::flashPresetDisplay()

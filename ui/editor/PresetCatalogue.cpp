@@ -204,6 +204,11 @@ juce::String PresetCatalogue::getActivePresetPath() const
 
 juce::String PresetCatalogue::findStepTarget (int direction)
 {
+    return findStepTargets (direction)[0];
+}
+
+juce::StringArray PresetCatalogue::findStepTargets (int direction)
+{
     scanIfNeeded();
     if (presetManager == nullptr || presetEntries.empty())
         return {};
@@ -217,9 +222,14 @@ juce::String PresetCatalogue::findStepTarget (int direction)
     if (current.isEmpty())
         current = getDefaultPresetName();
 
+    // A slot on a preset outside the list walks from the first entry, which
+    // it does not stand on, so that one comes round as the last try.
     const auto found = order.indexOf (current, true);
     const auto i = juce::jmax (0, found);
-    return order[((i + direction) % n + n) % n];
+    juce::StringArray targets;
+    for (int k = 1; k <= (found >= 0 ? n - 1 : n); ++k)
+        targets.add (order[((i + k * direction) % n + n) % n]);
+    return targets;
 }
 
 bool PresetCatalogue::presetExists (const juce::String& path) const

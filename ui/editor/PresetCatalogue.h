@@ -64,6 +64,9 @@ public:
     juce::String getActivePresetPath() const;
     /** The path that previous (-1) or next (+1) leads to; empty when there is none. */
     juce::String findStepTarget (int direction);
+    /** The presets a step in that direction may land on, nearest first, once
+        round the list: every one but the one the active slot stands on. */
+    juce::StringArray findStepTargets (int direction);
     /** True when the path resolves to an existing preset file. */
     bool presetExists (const juce::String& path) const;
 

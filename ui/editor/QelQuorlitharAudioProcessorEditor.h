@@ -94,7 +94,11 @@ public:
         "Default"; the bypass switch is never changed by a load. A file that
         cannot be read changes nothing and is reported in a dialog. */
     void loadPresetByName (const juce::String& path);
-    /** Loads the previous (-1) or next (+1) preset of the step order, wrapping. */
+    /** Loads an existing preset file (no fallback) and makes it the active
+        slot's preset; false, with nothing changed, when it cannot be read. */
+    bool playPreset (const juce::String& name);
+    /** Loads the previous (-1) or next (+1) preset of the step order, wrapping;
+        presets that cannot be read are skipped and named in one notice. */
     void stepPreset (int direction);
     void refreshPresetDisplay();
     void flashPresetDisplay();

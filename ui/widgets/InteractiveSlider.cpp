@@ -138,11 +138,16 @@ void InteractiveSlider::timerCallback()
 }
 
 //==============================================================================
-int InteractiveSlider::chooseDragSensitivity (const juce::MouseEvent& e)
+int InteractiveSlider::chooseDragSensitivity (juce::ModifierKeys mods)
 {
-    const int pixels = e.mods.isShiftDown() ? dragPixelsFine : dragPixelsNormal;
+    const int pixels = mods.isShiftDown() ? dragPixelsFine : dragPixelsNormal;
     setMouseDragSensitivity (pixels);
     return pixels;
+}
+
+bool InteractiveSlider::isAnchoredDrag() const
+{
+    return getSliderStyle() == juce::Slider::RotaryHorizontalVerticalDrag && getThumbBeingDragged() >= 0;
 }
 
 void InteractiveSlider::anchorDrag (juce::Point<float> position, int pixels)
@@ -176,7 +181,7 @@ double InteractiveSlider::velocityStep (double movement) const
 
 void InteractiveSlider::mouseDown (const juce::MouseEvent& e)
 {
-    const int pixels = chooseDragSensitivity (e);
+    const int pixels = chooseDragSensitivity (e.mods);
     juce::Slider::mouseDown (e);
     dragProportion = valueToProportionOfLength (getValue());
     velocityDragging = false;
@@ -190,7 +195,7 @@ void InteractiveSlider::mouseDown (const juce::MouseEvent& e)
 
 void InteractiveSlider::mouseDrag (const juce::MouseEvent& e)
 {
-    const int pixels = chooseDragSensitivity (e);
+    const int pixels = chooseDragSensitivity (e.mods);
 
     if (! isEnabled())
         return;
@@ -199,7 +204,7 @@ void InteractiveSlider::mouseDrag (const juce::MouseEvent& e)
     // sensitivity, so a change of Shift, or the end of a velocity drag, would
     // make the value jump; this style measures from an anchor that moves to
     // the current point whenever the rate or the mode changes.
-    if (getSliderStyle() != juce::Slider::RotaryHorizontalVerticalDrag || getThumbBeingDragged() < 0)
+    if (! isAnchoredDrag())
     {
         juce::Slider::mouseDrag (e);
         return;
@@ -230,6 +235,27 @@ void InteractiveSlider::mouseDrag (const juce::MouseEvent& e)
                                                      : dragProportion - std::floor (dragProportion);
     setValue (snapValue (proportionOfLengthToValue (dragProportion), velocity ? juce::Slider::velocityDrag : juce::Slider::absoluteDrag),
               juce::sendNotificationSync);
+}
+
+void InteractiveSlider::modifierKeysChanged (const juce::ModifierKeys& mods)
+{
+    // Leaving the velocity mode with the cursor hidden, the framework shows the
+    // cursor again and then moves the pointer once more, to where its own
+    // press-relative measure would put the value. This knob measures from an
+    // anchor instead, and would take that second move for a drag step. So it
+    // shows the cursor itself, where the hidden pointer is (kept inside the
+    // knob), and measures on from there: the move that puts the pointer back
+    // lands on the anchor and changes nothing.
+    if (isEnabled() && isAnchoredDrag() && ! isVelocityDrag (mods))
+        for (auto& source : juce::Desktop::getInstance().getMouseSources())
+            if (source.isUnboundedMouseMovementEnabled() && source.getComponentUnderMouse() == this)
+            {
+                source.enableUnboundedMouseMovement (false);
+                velocityDragging = false;
+                anchorDrag (getLocalPoint (nullptr, source.getScreenPosition()), chooseDragSensitivity (mods));
+            }
+
+    juce::Slider::modifierKeysChanged (mods);
 }
 
 void InteractiveSlider::mouseUp (const juce::MouseEvent& e)

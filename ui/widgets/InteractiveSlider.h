@@ -10,7 +10,8 @@
         range, dragPixelsFine while Shift is held, and the framework's velocity
         mode while Ctrl, Alt or Cmd is held (Alt at the press returns to the
         default instead); the drag is re-anchored whenever the rate or the
-        mode changes, so it changes from the next movement on without a jump;
+        mode changes, so it changes from the next movement on without a jump,
+        and a key pressed or released with the mouse still never moves it;
       - a value readout over the knob: full opacity while pressed, held 1.5 s
         after release, then faded out over 0.5 s of animation-clock time;
       - its own value text ("integerDisplay" and "valueSuffix" properties) and
@@ -82,10 +83,12 @@ protected:
     void mouseDrag (const juce::MouseEvent&) override;
     void mouseUp (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
+    void modifierKeysChanged (const juce::ModifierKeys&) override;
     void paint (juce::Graphics&) override;
 
 private:
-    int chooseDragSensitivity (const juce::MouseEvent&);
+    int chooseDragSensitivity (juce::ModifierKeys mods);
+    bool isAnchoredDrag() const;
     void anchorDrag (juce::Point<float> position, int pixels);
     bool isVelocityDrag (juce::ModifierKeys mods) const;
     double velocityStep (double movement) const;
