@@ -222,12 +222,11 @@ juce::StringArray PresetCatalogue::findStepTargets (int direction)
     if (current.isEmpty())
         current = getDefaultPresetName();
 
-    // A slot on a preset outside the list walks from the first entry, which
-    // it does not stand on, so that one comes round as the last try.
-    const auto found = order.indexOf (current, true);
-    const auto i = juce::jmax (0, found);
+    // Once round the list: the entry the walk starts from comes last, so a
+    // list of one still reloads its preset, as a single step always did.
+    const auto i = juce::jmax (0, order.indexOf (current, true));
     juce::StringArray targets;
-    for (int k = 1; k <= (found >= 0 ? n - 1 : n); ++k)
+    for (int k = 1; k <= n; ++k)
         targets.add (order[((i + k * direction) % n + n) % n]);
     return targets;
 }

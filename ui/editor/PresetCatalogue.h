@@ -65,7 +65,7 @@ public:
     /** The path that previous (-1) or next (+1) leads to; empty when there is none. */
     juce::String findStepTarget (int direction);
     /** The presets a step in that direction may land on, nearest first, once
-        round the list: every one but the one the active slot stands on. */
+        round the list: the entry the step starts from comes last. */
     juce::StringArray findStepTargets (int direction);
     /** True when the path resolves to an existing preset file. */
     bool presetExists (const juce::String& path) const;
