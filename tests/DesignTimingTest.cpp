@@ -140,23 +140,34 @@ TEST (DesignTiming, OfflineRendersRepeatWhateverTheBuilderSpeed)
 
 TEST (DesignTiming, RealTimeNeverDesignsOnTheAudioThread)
 {
+    // The designs' values, not their addresses: a design can be rewritten in
+    // place, keeping its address.
+    auto designValues = [] (const QelQuorlitharAudioProcessor& p)
+    {
+        std::vector<float> values;
+        for (auto* filters : const_cast<FilterBank&> (Probe::filters (p)).bundleTargets())
+            for (const auto& filter : *filters)
+                values.insert (values.end(), filter.coefficients->coefficients.begin(), filter.coefficients->coefficients.end());
+        return values;
+    };
+
     QelQuorlitharAudioProcessor p;
     Probe::stopBuilder (p);
     p.prepareToPlay (rate, 256);
-    const auto designAtPrepare = Probe::filters (p).inputHighPass[0].coefficients;
     juce::AudioBuffer<float> buffer (2, 256 * 30);
     fillTestSignal (buffer, 0, rate);
     juce::AudioBuffer<float> first (buffer.getArrayOfWritePointers(), 2, 0, 256);
     juce::MidiBuffer midi;
     p.processBlock (first, midi);
+    const auto designsAtStart = designValues (p);
 
     setPlain (p, "lowCutFreq", 500.0f); // a change while audio runs
     processInBlocks (p, buffer, 256);
-    EXPECT_EQ (Probe::filters (p).inputHighPass[0].coefficients, designAtPrepare) << "real time waits for the builder";
+    EXPECT_EQ (designValues (p), designsAtStart) << "real time waits for the builder";
 
     p.setNonRealtime (true);
     processInBlocks (p, buffer, 256);
-    EXPECT_NE (Probe::filters (p).inputHighPass[0].coefficients, designAtPrepare) << "offline designs in place";
+    EXPECT_NE (designValues (p), designsAtStart) << "offline designs on the audio thread";
 }
 
 // A host restores a session by preparing the plug-in and then setting its

@@ -59,7 +59,7 @@ struct Render
     juce::AudioBuffer<float> engine, model;
 };
 
-Render render (const Case& c, double rate, int blockSize, int channels)
+Render render (const Case& c, double rate, int blockSize, int channels, double seconds = 0.45)
 {
     QelQuorlitharAudioProcessor p;
     useChannels (p, channels);
@@ -75,7 +75,7 @@ Render render (const Case& c, double rate, int blockSize, int channels)
     chain.seedDrift (driftSeed);
 
     // Long enough after the change for the FET and QUOR holds to run out.
-    const int total = (int) (rate * 0.45);
+    const int total = (int) (rate * seconds);
     const int changeAt = (int) (rate * 0.15);
     Render r;
     r.engine.setSize (channels, total);
@@ -179,4 +179,38 @@ TEST (ReferenceModel, SweepsAgreeWithTheModel)
 TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 {
     expectModelAgrees (sweepCases(), { 1 }, { 1, 2 });
+}
+
+// Low cutoffs at high rates, where single-precision designs used to put a pole
+// on or outside the unit circle: with the limiter off the output grew without
+// bound within seconds, in the model as well.
+TEST (ReferenceModel, LowCutoffsAtHighRatesStayBoundedAndAgreeWithTheModel)
+{
+    const struct
+    {
+        double rate;
+        Changes settings;
+    } cases[] = {
+        { 192000.0, {} },
+        { 220000.0, {} },
+        { 352800.0, { { "lowCutFreq", 16.0f } } },
+        { 384000.0, { { "outputHpf", 20.0f } } },
+        { 192000.0, { { "outputLpf", 10.0f }, { "lowCutFreq", 20.0f }, { "outputHpf", 20.0f } } },
+    };
+    // Sanitizer builds, many times slower, render the first two seconds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr double seconds = 2.0;
+#else
+    constexpr double seconds = 10.0;
+#endif
+    for (const auto& [rate, settings] : cases)
+    {
+        SCOPED_TRACE (juce::String (rate) + " Hz, " + juce::String ((int) settings.size()) + " settings changed");
+        Case c { "low cutoffs", {}, settings, {} };
+        c.start.push_back ({ "clipMode", 0.0f });
+        const auto r = render (c, rate, 512, 2, seconds);
+        float largest = 0.0f;
+        EXPECT_EQ (compare (r, largest), juce::String());
+        EXPECT_LT (r.engine.getMagnitude (0, r.engine.getNumSamples()), 4.0f);
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "../GainTable.h"
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 using Coeffs = IirCoefficients;
@@ -11,14 +14,38 @@ float clamp01 (float x) noexcept
     return juce::jlimit (0.0f, 1.0f, x);
 }
 
-/** The sixteen designs as the framework's array designs give them (b0 b1 b2
+/** Whether the stored denominator 1 + a1 z^-1 + a2 z^-2 has both poles strictly
+    inside the unit circle (the stability triangle). Near z = 1, where it
+    matters, the sums of the stored floats are exact in double precision. */
+bool polesInside (const std::array<float, 6>& design) noexcept
+{
+    const double a1 = design[4], a2 = design[5];
+    return a2 < 1.0 && 1.0 + a1 + a2 > 0.0 && 1.0 - a1 + a2 > 0.0;
+}
+
+/** The nearest float at or above x. */
+float roundedUp (double x) noexcept
+{
+    const auto f = (float) x;
+    return (double) f < x ? std::nextafter (f, std::numeric_limits<float>::infinity()) : f;
+}
+
+/** A design made in double precision, stored with a1 and a2 rounded up: the
+    margin 1 + a1 + a2 only grows, and a2 stays below 1 for the low cutoffs
+    that need this. */
+std::array<float, 6> storedTowardStability (const std::array<double, 6>& d) noexcept
+{
+    return { (float) d[0], (float) d[1], (float) d[2], 1.0f, roundedUp (d[4]), roundedUp (d[5]) };
+}
+
+/** The sixteen designs as the stable array designs give them (b0 b1 b2
     a0 a1 a2), before they are normalised into coefficient sets. */
 std::array<std::array<float, 6>, numBundleSlots> designValues (float sampleRate, float lowCutHz, float highCutHz,
                                                                float outputHpfHz, float outputLpfHz, float tapeDrive,
                                                                float tapeAmount, float tubeAmount, float punchAmount,
                                                                float warmthAmount, float q)
 {
-    using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
+    using Designs = StableArrayDesigns;
     const double fs = sampleRate;
     const auto limit49 = (float) (0.49 * fs);
     const auto limit45 = (float) (0.45 * fs);
@@ -45,6 +72,29 @@ std::array<std::array<float, 6>, numBundleSlots> designValues (float sampleRate,
     };
 }
 } // namespace
+
+std::array<float, 6> StableArrayDesigns::makeHighPass (double sampleRate, float frequency, float q)
+{
+    const auto design = ArrayCoefficients<float>::makeHighPass (sampleRate, frequency, q);
+    if (polesInside (design))
+        return design;
+    return storedTowardStability (ArrayCoefficients<double>::makeHighPass (sampleRate, frequency, q));
+}
+
+std::array<float, 6> StableArrayDesigns::makeLowPass (double sampleRate, float frequency, float q)
+{
+    const auto design = ArrayCoefficients<float>::makeLowPass (sampleRate, frequency, q);
+    if (polesInside (design))
+        return design;
+    auto stored = storedTowardStability (ArrayCoefficients<double>::makeLowPass (sampleRate, frequency, q));
+    // Unit gain at DC: b0 + b1 + b2 = 1 + a1 + a2. That sum of the stored
+    // floats is exact near z = 1 and small enough that a quarter of it is a
+    // float too.
+    const auto quarterMargin = (float) ((1.0 + (double) stored[4] + (double) stored[5]) / 4.0);
+    stored[0] = stored[2] = quarterMargin;
+    stored[1] = 2.0f * quarterMargin;
+    return stored;
+}
 
 std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
     float sampleRate, float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,

@@ -1,6 +1,7 @@
 #include "FilterBank.h"
 
 #include "../GainTable.h"
+#include "CoefficientDesigns.h"
 
 namespace
 {
@@ -13,6 +14,16 @@ using Coeffs = IirCoefficients;
 Coeffs::Ptr secondOrderPassThrough()
 {
     return new Coeffs (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
+}
+
+Coeffs::Ptr highPass (double fs, float hz, float q)
+{
+    return new Coeffs (StableArrayDesigns::makeHighPass (fs, hz, q));
+}
+
+Coeffs::Ptr lowPass (double fs, float hz, float q)
+{
+    return new Coeffs (StableArrayDesigns::makeLowPass (fs, hz, q));
 }
 } // namespace
 
@@ -83,22 +94,22 @@ void FilterBank::prepare (int numChannels, double fs, float outputHpfHz, float o
     install (tubeMid, Coeffs::makePeakFilter (fs, hz (1500.0f), 0.707f, dbToGain (0.0f)));
     install (warmthAirCut, Coeffs::makePeakFilter (fs, hz (12000.0f), 1.4f, dbToGain (0.0f)));
     install (warmthLowBump, Coeffs::makePeakFilter (fs, hz (35.0f), 0.6f, dbToGain (0.0f)));
-    install (antiAliasLowPass, Coeffs::makeLowPass (fs, hz (20000.0f), 0.707f));
-    install (dcBlocker, Coeffs::makeHighPass (fs, hz (15.0f), 0.707f));
+    install (antiAliasLowPass, lowPass (fs, hz (20000.0f), 0.707f));
+    install (dcBlocker, highPass (fs, hz (15.0f), 0.707f));
     install (tapeEmphasis, Coeffs::makeHighShelf (fs, hz (7000.0f), 0.707f, dbToGain (2.0f)));
     install (tapeDeemphasis, Coeffs::makeHighShelf (fs, hz (7000.0f), 0.707f, dbToGain (-2.0f)));
-    install (tapeBandSplit, Coeffs::makeHighPass (fs, hz (700.0f), 0.707f));
+    install (tapeBandSplit, highPass (fs, hz (700.0f), 0.707f));
     install (tapePresence, Coeffs::makeHighShelf (fs, hz (4000.0f), 0.707f, dbToGain (0.0f)));
     install (tapeTopCut, Coeffs::makeHighShelf (fs, hz (10000.0f), 0.707f, dbToGain (0.0f)));
     install (tapeMidBump, Coeffs::makePeakFilter (fs, hz (752.0f), 0.5f, dbToGain (0.0f)));
     install (tapeLowBump, Coeffs::makePeakFilter (fs, hz (80.0f), 0.3f, dbToGain (6.0f)));
-    install (outputHighPass, Coeffs::makeHighPass (fs, hz (juce::jlimit (10.0f, 20000.0f, outputHpfHz)), 0.707f));
-    install (outputLowPass, Coeffs::makeLowPass (fs, juce::jlimit (10.0f, nyquistGuard, outputLpfHz), 0.707f));
+    install (outputHighPass, highPass (fs, hz (juce::jlimit (10.0f, 20000.0f, outputHpfHz)), 0.707f));
+    install (outputLowPass, lowPass (fs, juce::jlimit (10.0f, nyquistGuard, outputLpfHz), 0.707f));
     install (depthBoost, Coeffs::makeLowShelf (fs, hz (90.0f), 0.707f, dbToGain (24.0f)));
     install (depthCut, Coeffs::makeLowShelf (fs, hz (90.0f), 0.707f, dbToGain (-24.0f)));
-    install (fetHighPass, Coeffs::makeHighPass (fs, hz (15.0f), 0.707f));
+    install (fetHighPass, highPass (fs, hz (15.0f), 0.707f));
 
-    tapeDetectorHighPass.coefficients = Coeffs::makeHighPass (fs, 90.0f, 0.707f);
+    tapeDetectorHighPass.coefficients = highPass (fs, 90.0f, 0.707f);
     resetStates();
 
     // All designs above are second order, like the pass-through, so the states

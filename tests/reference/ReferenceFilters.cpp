@@ -3,6 +3,8 @@
 #include "GainTable.h"
 #include "ReferenceSettings.h"
 
+#include <cmath>
+
 namespace reference
 {
 namespace
@@ -12,6 +14,49 @@ using C = juce::dsp::IIR::Coefficients<float>;
 float clamp01 (float x)
 {
     return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x);
+}
+
+// High- and low-passes as the framework designs them in single precision,
+// unless rounding put a pole on or outside the unit circle (1 + a1 + a2 not
+// above 0, which low cutoffs at high rates reach): then designed in double
+// precision, with a1 and a2 rounded up to the next float, and a low-pass's
+// numerator a quarter, a half and a quarter of 1 + a1 + a2.
+bool stable (const std::array<float, 6>& c)
+{
+    const double a1 = c[4], a2 = c[5];
+    return a2 < 1.0 && 1.0 + a1 + a2 > 0.0 && 1.0 - a1 + a2 > 0.0;
+}
+
+float upward (double x)
+{
+    float f = (float) x;
+    while ((double) f < x)
+        f = std::nextafterf (f, 2.0f);
+    return f;
+}
+
+Design highPass (double fs, float hz, float q)
+{
+    auto c = juce::dsp::IIR::ArrayCoefficients<float>::makeHighPass (fs, hz, q);
+    if (! stable (c))
+    {
+        const auto d = juce::dsp::IIR::ArrayCoefficients<double>::makeHighPass (fs, hz, q);
+        c = { (float) d[0], (float) d[1], (float) d[2], 1.0f, upward (d[4]), upward (d[5]) };
+    }
+    return new C (c);
+}
+
+Design lowPass (double fs, float hz, float q)
+{
+    auto c = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (fs, hz, q);
+    if (! stable (c))
+    {
+        const auto d = juce::dsp::IIR::ArrayCoefficients<double>::makeLowPass (fs, hz, q);
+        const float a1 = upward (d[4]), a2 = upward (d[5]);
+        const auto b = (float) ((1.0 + a1 + a2) * 0.25);
+        c = { b, b + b, b, 1.0f, a1, a2 };
+    }
+    return new C (c);
 }
 
 template <typename Member>
@@ -37,24 +82,24 @@ void Filters::prepare (double fs, int numChannels, float outputHpfHz, float outp
     setAll (channels, &ChannelFilters::tubeMid, C::makePeakFilter (fs, 1500.0f, 0.707f, dbToGain (0.0f)));
     setAll (channels, &ChannelFilters::warmthAirCut, C::makePeakFilter (fs, 12000.0f, 1.4f, dbToGain (0.0f)));
     setAll (channels, &ChannelFilters::warmthLowBump, C::makePeakFilter (fs, 35.0f, 0.6f, dbToGain (0.0f)));
-    setAll (channels, &ChannelFilters::antiAliasLowPass, C::makeLowPass (fs, std::min ((float) (0.49 * fs), 20000.0f), 0.707f));
-    setAll (channels, &ChannelFilters::dcBlocker, C::makeHighPass (fs, 15.0f, 0.707f));
+    setAll (channels, &ChannelFilters::antiAliasLowPass, lowPass (fs, std::min ((float) (0.49 * fs), 20000.0f), 0.707f));
+    setAll (channels, &ChannelFilters::dcBlocker, highPass (fs, 15.0f, 0.707f));
     setAll (channels, &ChannelFilters::tapeEmphasis, C::makeHighShelf (fs, 7000.0f, 0.707f, dbToGain (2.0f)));
     setAll (channels, &ChannelFilters::tapeDeemphasis, C::makeHighShelf (fs, 7000.0f, 0.707f, dbToGain (-2.0f)));
-    setAll (channels, &ChannelFilters::tapeBandSplit, C::makeHighPass (fs, 700.0f, 0.707f));
+    setAll (channels, &ChannelFilters::tapeBandSplit, highPass (fs, 700.0f, 0.707f));
     setAll (channels, &ChannelFilters::tapePresence, C::makeHighShelf (fs, 4000.0f, 0.707f, dbToGain (0.0f)));
     setAll (channels, &ChannelFilters::tapeTopCut, C::makeHighShelf (fs, 10000.0f, 0.707f, dbToGain (0.0f)));
     setAll (channels, &ChannelFilters::tapeMidBump, C::makePeakFilter (fs, 752.0f, 0.5f, dbToGain (0.0f)));
     setAll (channels, &ChannelFilters::tapeLowBump, C::makePeakFilter (fs, 80.0f, 0.3f, dbToGain (6.0f)));
     setAll (channels, &ChannelFilters::outputHighPass,
-            C::makeHighPass (fs, clampTo (10.0f, 20000.0f, outputHpfHz), 0.707f));
+            highPass (fs, clampTo (10.0f, 20000.0f, outputHpfHz), 0.707f));
     setAll (channels, &ChannelFilters::outputLowPass,
-            C::makeLowPass (fs, clampTo (10.0f, (float) (0.49 * fs), outputLpfHz), 0.707f));
+            lowPass (fs, clampTo (10.0f, (float) (0.49 * fs), outputLpfHz), 0.707f));
     setAll (channels, &ChannelFilters::depthBoost, C::makeLowShelf (fs, 90.0f, 0.707f, dbToGain (24.0f)));
     setAll (channels, &ChannelFilters::depthCut, C::makeLowShelf (fs, 90.0f, 0.707f, dbToGain (-24.0f)));
-    setAll (channels, &ChannelFilters::fetHighPass, C::makeHighPass (fs, 15.0f, 0.707f));
+    setAll (channels, &ChannelFilters::fetHighPass, highPass (fs, 15.0f, 0.707f));
 
-    tapeDetector.coefficients = C::makeHighPass (fs, 90.0f, 0.707f);
+    tapeDetector.coefficients = highPass (fs, 90.0f, 0.707f);
     tapeDetector.reset();
 }
 
@@ -62,19 +107,19 @@ void Filters::install (const DesignInputs& in)
 {
     const double fs = in.sampleRate;
     const float emphasisDb = 2.0f * in.tapeDrive + 1.5f;
-    setAll (channels, &ChannelFilters::inputHighPass, C::makeHighPass (fs, in.lowCutHz, in.q));
-    setAll (channels, &ChannelFilters::inputLowPass, C::makeLowPass (fs, in.highCutHz, 0.707f));
-    setAll (channels, &ChannelFilters::outputHighPass, C::makeHighPass (fs, in.outputHpfHz, 0.707f));
+    setAll (channels, &ChannelFilters::inputHighPass, highPass (fs, in.lowCutHz, in.q));
+    setAll (channels, &ChannelFilters::inputLowPass, lowPass (fs, in.highCutHz, 0.707f));
+    setAll (channels, &ChannelFilters::outputHighPass, highPass (fs, in.outputHpfHz, 0.707f));
     setAll (channels, &ChannelFilters::outputLowPass,
-            C::makeLowPass (fs, in.outputLpfHz < 10.0f ? 10.0f : std::min ((float) (0.49 * fs), in.outputLpfHz), 0.707f));
+            lowPass (fs, in.outputLpfHz < 10.0f ? 10.0f : std::min ((float) (0.49 * fs), in.outputLpfHz), 0.707f));
     setAll (channels, &ChannelFilters::punchPresence, C::makePeakFilter (fs, 3500.0f, 0.6f, dbToGain (4.0f * clamp01 (in.punchAmount))));
     setAll (channels, &ChannelFilters::tubeMid,
             C::makePeakFilter (fs, std::min ((float) (0.45 * fs), 1500.0f), 0.707f, dbToGain (4.0f * clamp01 (in.tubeAmount))));
     setAll (channels, &ChannelFilters::tapeHeadBump, C::makePeakFilter (fs, 50.0f, 1.0f, dbToGain (4.0f * clamp01 (2.0f * in.tapeAmount))));
-    setAll (channels, &ChannelFilters::antiAliasLowPass, C::makeLowPass (fs, std::min ((float) (0.49 * fs), 20000.0f), 0.707f));
+    setAll (channels, &ChannelFilters::antiAliasLowPass, lowPass (fs, std::min ((float) (0.49 * fs), 20000.0f), 0.707f));
     setAll (channels, &ChannelFilters::tapeEmphasis, C::makeHighShelf (fs, 9500.0f, 0.707f, dbToGain (emphasisDb)));
     setAll (channels, &ChannelFilters::tapeDeemphasis, C::makeHighShelf (fs, 9500.0f, 0.707f, dbToGain (0.5f - emphasisDb)));
-    setAll (channels, &ChannelFilters::tapeBandSplit, C::makeHighPass (fs, 700.0f, 0.707f));
+    setAll (channels, &ChannelFilters::tapeBandSplit, highPass (fs, 700.0f, 0.707f));
     setAll (channels, &ChannelFilters::tapeTopCut,
             C::makeHighShelf (fs, std::min ((float) (0.45 * fs), 10000.0f), 0.707f, dbToGain (-4.0f * clamp01 (in.tapeAmount))));
     setAll (channels, &ChannelFilters::tapePresence, C::makeHighShelf (fs, 4000.0f, 0.707f, dbToGain (4.0f * clamp01 (2.0f * in.tapeAmount))));
