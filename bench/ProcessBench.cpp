@@ -68,6 +68,41 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
     state.counters["realtime"] = benchmark::Counter ((double) blockSize / rate, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+/** A host automating the four cut filters across their range while audio
+    plays: every 16 blocks they jump between open and closed settings, so the
+    audio thread posts, adopts and hands back bundles while the builder thread
+    designs them, as in use. */
+void runAutomatedCutFilters (benchmark::State& state)
+{
+    const int blockSize = (int) state.range (0);
+    QelQuorlitharAudioProcessor p;
+    p.prepareToPlay (rate, blockSize);
+    const Setting open[] = { { "lowCutFreq", 10.0f }, { "highCutFreq", 20000.0f }, { "outputHpf", 10.0f }, { "outputLpf", 20000.0f } };
+    const Setting closed[] = { { "lowCutFreq", 400.0f }, { "highCutFreq", 900.0f }, { "outputHpf", 200.0f }, { "outputLpf", 20.0f } };
+
+    juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
+    fillSource (source);
+
+    juce::MidiBuffer midi;
+    int position = 0;
+    long blocks = 0;
+    for (auto _ : state)
+    {
+        if (blocks++ % 16 == 0)
+            for (const auto& s : (blocks / 16) % 2 == 0 ? open : closed)
+            {
+                auto* param = p.getParameterTree().getParameter (s.id);
+                param->setValueNotifyingHost (param->convertTo0to1 (s.value));
+            }
+        for (int ch = 0; ch < 2; ++ch)
+            block.copyFrom (ch, 0, source, ch, position * blockSize, blockSize);
+        p.processBlock (block, midi);
+        benchmark::DoNotOptimize (block.getReadPointer (0));
+        position = (position + 1) % 64;
+    }
+    state.counters["realtime"] = benchmark::Counter ((double) blockSize / rate, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 /** A fixed yardstick measured in the same run: 30 of the framework's biquad
     low-passes in series per channel, so the chain's speed can be read as a
     ratio on a busy machine. */
@@ -119,6 +154,7 @@ BENCHMARK (runReferenceBiquads)->Arg (512)->Name ("reference-30-biquads");
 BENCHMARK_CAPTURE (runProcessBlock, default, std::vector<Setting> {})->Arg (64)->Arg (512)->Name ("default");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours, allFlavours)->Arg (64)->Arg (512)->Name ("all-flavours");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours_clean, allFlavoursClean())->Arg (64)->Arg (512)->Name ("all-flavours-clean");
+BENCHMARK (runAutomatedCutFilters)->Arg (64)->Arg (512)->Name ("automated-cut-filters");
 
 int main (int argc, char** argv)
 {
