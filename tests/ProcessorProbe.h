@@ -21,6 +21,8 @@ struct QelProcessorProbe
     static std::shared_ptr<Processor::CoeffBundle> pending (const Processor& p) { return std::atomic_load (&p.pendingBundle); }
     static std::shared_ptr<Processor::CoeffBundle> installed (const Processor& p) { return p.installedBundle; }
     static bool handBackBoxIsEmpty (const Processor& p) { return p.retiredBundles.isEmpty(); }
+    /** How often the builder thread has returned from its wait. */
+    static uint32_t builderWakes (const Processor& p) { return p.builderWakes.load(); }
     /** What the builder thread does first on every wake. */
     static bool releaseHandedBack (Processor& p) { return p.retiredBundles.release(); }
     static void stopBuilder (Processor& p)

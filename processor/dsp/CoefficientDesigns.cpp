@@ -13,11 +13,10 @@ float clamp01 (float x) noexcept
 
 /** The sixteen designs as the framework's array designs give them (b0 b1 b2
     a0 a1 a2), before they are normalised into coefficient sets. */
-std::array<std::array<float, 6>, numBundleSlots> designValues (float sampleRate, float lowCutHz, float highCutHz,
-                                                               float outputHpfHz, float outputLpfHz, float tapeDrive,
-                                                               float tapeAmount, float tubeAmount, float punchAmount,
-                                                               float warmthAmount, float q)
+std::array<std::array<float, 6>, numBundleSlots> designValues (const CoeffParams& p)
 {
+    const auto& [sampleRate, lowCutHz, highCutHz, outputHpfHz, outputLpfHz, tapeDrive, tapeAmount, tubeAmount,
+                 punchAmount, warmthAmount, q] = p;
     using Designs = juce::dsp::IIR::ArrayCoefficients<float>;
     const double fs = sampleRate;
     const auto limit49 = (float) (0.49 * fs);
@@ -46,24 +45,18 @@ std::array<std::array<float, 6>, numBundleSlots> designValues (float sampleRate,
 }
 } // namespace
 
-std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
-    float sampleRate, float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
-    float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q)
+std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (const CoeffParams& p)
 {
-    const auto values = designValues (sampleRate, lowCutHz, highCutHz, outputHpfHz, outputLpfHz, tapeDrive, tapeAmount,
-                                      tubeAmount, punchAmount, warmthAmount, q);
+    const auto values = designValues (p);
     std::array<IirCoefficients::Ptr, numBundleSlots> designs;
     for (size_t slot = 0; slot < designs.size(); ++slot)
         designs[slot] = new Coeffs (values[slot]);
     return designs;
 }
 
-void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, float sampleRate,
-                                float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
-                                float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q)
+void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, const CoeffParams& p)
 {
-    const auto values = designValues (sampleRate, lowCutHz, highCutHz, outputHpfHz, outputLpfHz, tapeDrive, tapeAmount,
-                                      tubeAmount, punchAmount, warmthAmount, q);
+    const auto values = designValues (p);
     for (size_t slot = 0; slot < designs.size(); ++slot)
         *designs[slot] = values[slot];
 }
