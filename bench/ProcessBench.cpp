@@ -41,15 +41,25 @@ void fillSource (juce::AudioBuffer<float>& source)
             source.setSample (ch, n, 0.5f * std::sin ((float) n * 0.031f * (1.0f + 0.1f * (float) ch)) + 0.1f * (random.nextFloat() - 0.5f));
 }
 
-void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings)
+void apply (QelQuorlitharAudioProcessor& p, const std::vector<Setting>& settings)
 {
-    const int blockSize = (int) state.range (0);
-    QelQuorlitharAudioProcessor p;
     for (const auto& s : settings)
     {
         auto* param = p.getParameterTree().getParameter (s.id);
         param->setValueNotifyingHost (param->convertTo0to1 (s.value));
     }
+}
+
+/** processBlock over the source in blocks of the benchmark's size. With
+    automation, the next of its settings is applied every 16 blocks, as a host's
+    automation does while audio plays: the audio thread then posts, adopts and
+    hands back bundles while the builder thread designs them. */
+void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings,
+                      const std::vector<std::vector<Setting>>& automation = {})
+{
+    const int blockSize = (int) state.range (0);
+    QelQuorlitharAudioProcessor p;
+    apply (p, settings);
     p.prepareToPlay (rate, blockSize);
 
     juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
@@ -57,8 +67,12 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
 
     juce::MidiBuffer midi;
     int position = 0;
+    size_t blocks = 0;
     for (auto _ : state)
     {
+        if (! automation.empty() && blocks % 16 == 0)
+            apply (p, automation[(blocks / 16) % automation.size()]);
+        ++blocks;
         for (int ch = 0; ch < 2; ++ch)
             block.copyFrom (ch, 0, source, ch, position * blockSize, blockSize);
         p.processBlock (block, midi);
@@ -67,6 +81,12 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
     }
     state.counters["realtime"] = benchmark::Counter ((double) blockSize / rate, benchmark::Counter::kIsIterationInvariantRate);
 }
+
+/** The four cut filters jumping between open and closed across their range. */
+const std::vector<std::vector<Setting>> cutFilterJumps {
+    { { "lowCutFreq", 10.0f }, { "highCutFreq", 20000.0f }, { "outputHpf", 10.0f }, { "outputLpf", 20000.0f } },
+    { { "lowCutFreq", 400.0f }, { "highCutFreq", 900.0f }, { "outputHpf", 200.0f }, { "outputLpf", 20.0f } }
+};
 
 /** A fixed yardstick measured in the same run: 30 of the framework's biquad
     low-passes in series per channel, so the chain's speed can be read as a
@@ -119,6 +139,7 @@ BENCHMARK (runReferenceBiquads)->Arg (512)->Name ("reference-30-biquads");
 BENCHMARK_CAPTURE (runProcessBlock, default, std::vector<Setting> {})->Arg (64)->Arg (512)->Name ("default");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours, allFlavours)->Arg (64)->Arg (512)->Name ("all-flavours");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours_clean, allFlavoursClean())->Arg (64)->Arg (512)->Name ("all-flavours-clean");
+BENCHMARK_CAPTURE (runProcessBlock, automated_cut_filters, std::vector<Setting> {}, cutFilterJumps)->Arg (64)->Arg (512)->Name ("automated-cut-filters");
 
 int main (int argc, char** argv)
 {

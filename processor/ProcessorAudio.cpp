@@ -4,6 +4,7 @@
 
 #include "GainTable.h"
 #include "dsp/ChannelStages.h"
+#include "dsp/CutFrequencyLimit.h"
 #include "dsp/HoldCounter.h"
 #include "dsp/ModeSoftClip.h"
 #include "dsp/NonFiniteInput.h"
@@ -319,6 +320,16 @@ QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::blockCoeff
     return p;
 }
 
+// What a sub-block offers the builder: the smoothed values, with each cut
+// filter's frequency kept within reach of the design its filters use. A
+// sub-block without samples offers nothing new.
+QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::subBlockCoefficientInputs (int numSamples) const noexcept
+{
+    if (numSamples <= 0 || installedBundle == nullptr)
+        return lastPostedCoeffs;
+    return limitCutFrequencies (blockCoefficientInputs(), installedBundle->inputs, numSamples);
+}
+
 void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buffer)
 {
     const int numSamples = buffer.getNumSamples();
@@ -358,7 +369,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
     updateHoldCounter (e.quorHold, raw.amount (rawUreiMix), s.quorAmount.getCurrentValue(), e.flavourHoldLength, numSamples);
     const float tapeDrive = clampedTapeDrive (s.tapeAmount.getCurrentValue());
 
-    detectCoefficientChange (blockCoefficientInputs());
+    detectCoefficientChange (subBlockCoefficientInputs (numSamples));
     e.autoGain.updateSignature (raw);
     e.drift.advance (e.random);
 

@@ -3,7 +3,8 @@
 // and the audio thread adopts the newest bundle at the start of a sub-block.
 // Every post is numbered, so a bundle designed for an older post than the one
 // the filters already use is recognised and dropped. Bundles the audio thread
-// lets go of travel back to the builder thread, which frees them.
+// lets go of travel back to the builder thread, which frees them when it next
+// wakes.
 
 #include "QelQuorlitharAudioProcessor.h"
 
@@ -17,14 +18,6 @@
 namespace
 {
 constexpr int builderWaitMs = 1000;
-
-// After each build the builder looks for a handed-back bundle this often, for
-// at most this many looks: the audio thread cannot adopt the next bundle while
-// the last one it handed back is still in the box, and it cannot wake the
-// builder without taking the event's lock. The looks stop once something came
-// back, and after a second when nothing does (no audio is running).
-constexpr int handBackLookMs = 5;
-constexpr int handBackLooks = 200;
 
 bool coefficientValueChanged (float value, float posted, float tolerance) noexcept
 {
@@ -42,8 +35,8 @@ using CoeffBundle = QelQuorlitharAudioProcessor::CoeffBundle;
 std::shared_ptr<CoeffBundle> designBundle (const CoeffParams& p, uint64_t postNumber)
 {
     auto bundle = std::make_shared<CoeffBundle>();
-    bundle->slots = designCoefficientBundle (p.sampleRate, p.lowCutHz, p.highCutHz, p.outputHpfHz, p.outputLpfHz,
-                                             p.tapeDrive, p.tapeAmount, p.tubeAmount, p.punchAmount, p.warmthAmount, p.q);
+    bundle->slots = designCoefficientBundle (p);
+    bundle->inputs = p;
     bundle->postNumber = postNumber;
     return bundle;
 }
@@ -55,20 +48,21 @@ QelQuorlitharAudioProcessor::CoeffBuilderThread::CoeffBuilderThread (QelQuorlith
 {
 }
 
+// Sleeps until a post or for a second. Every wake first frees what the audio
+// thread handed back, then builds at most once: so between two wakes the audio
+// thread adopts at most two bundles (the one pending at the wake and the one
+// built then), and the hand-back box, with two places, never fills.
 void QelQuorlitharAudioProcessor::CoeffBuilderThread::run()
 {
-    int looksLeft = 0;
     while (! threadShouldExit())
     {
-        processor->coeffEvent.wait (looksLeft > 0 ? handBackLookMs : builderWaitMs);
+        processor->coeffEvent.wait (builderWaitMs);
         if (threadShouldExit())
             return;
-        looksLeft = processor->retiredBundles.release() ? 0 : std::max (0, looksLeft - 1);
+        processor->builderWakes.fetch_add (1, std::memory_order_relaxed);
+        processor->retiredBundles.release();
         if (processor->rebuildRequested.exchange (false))
-        {
             processor->buildCoefficientBundle();
-            looksLeft = handBackLooks;
-        }
     }
 }
 
@@ -130,9 +124,9 @@ void QelQuorlitharAudioProcessor::buildCoefficientBundle()
 void QelQuorlitharAudioProcessor::adoptCoefficientBundle()
 {
     // Of the new bundle and the installed one, the filters keep the newer;
-    // the other goes back to the builder thread. While the box still holds the
-    // last one handed back, a new bundle waits where it is.
-    if (retiredBundles.isEmpty())
+    // the other goes back to the builder thread. Should the box ever be full,
+    // a new bundle waits where it is.
+    if (retiredBundles.hasRoom())
         if (auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>()))
         {
             if (bundle->postNumber >= installedPostNumber)
@@ -162,10 +156,8 @@ void QelQuorlitharAudioProcessor::designLastPostNow()
 // so writing them in place allocates, frees and waits for nothing.
 void QelQuorlitharAudioProcessor::redesignLastPostInPlace()
 {
-    const auto& p = lastPostedCoeffs;
-    redesignCoefficientBundle (installedBundle->slots, p.sampleRate, p.lowCutHz, p.highCutHz, p.outputHpfHz,
-                               p.outputLpfHz, p.tapeDrive, p.tapeAmount, p.tubeAmount, p.punchAmount, p.warmthAmount,
-                               p.q);
+    redesignCoefficientBundle (installedBundle->slots, lastPostedCoeffs);
+    installedBundle->inputs = lastPostedCoeffs;
     installedBundle->postNumber = lastPostNumber;
     installedPostNumber = lastPostNumber;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "ParameterIds.h"
+#include "dsp/AudioEngineState.h"
+#include "dsp/CoeffParams.h"
+#include "dsp/HandBackBox.h"
 #include "presets/PresetManager.h"
 #include "slots/RelaxedFloat.h"
-#include "dsp/AudioEngineState.h"
-#include "dsp/HandBackBox.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_dsp/juce_dsp.h>
@@ -29,27 +30,14 @@ class QelQuorlitharAudioProcessor final : public juce::AudioProcessor,
 {
 public:
     //==============================================================================
-    /** The eleven values the coefficient designs depend on. */
-    struct CoeffParams
-    {
-        float sampleRate = 44100.0f;
-        float lowCutHz = 10.0f;
-        float highCutHz = 20000.0f;
-        float outputHpfHz = 10.0f;
-        float outputLpfHz = 20000.0f;
-        float tapeDrive = 0.0f;
-        float tapeAmount = 0.0f;
-        float tubeAmount = 0.0f;
-        float punchAmount = 0.0f;
-        float warmthAmount = 0.0f;
-        float q = 0.707f;
-    };
+    using CoeffParams = ::CoeffParams;
 
     /** One immutable set of the sixteen builder-made designs, in slot order,
-        with the number of the post it was designed for. */
+        with the inputs and the number of the post it was designed for. */
     struct CoeffBundle
     {
         std::array<juce::dsp::IIR::Coefficients<float>::Ptr, numBundleSlots> slots;
+        CoeffParams inputs;
         uint64_t postNumber = 0;
     };
 
@@ -168,6 +156,7 @@ private:
     void redesignLastPostInPlace();
     void installCoefficientBundle (const CoeffBundle& bundle) noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
+    CoeffParams subBlockCoefficientInputs (int numSamples) const noexcept;
     static CoeffParams neverPostedCoeffs() noexcept;
 
     // Slots and state.
@@ -220,6 +209,7 @@ private:
     uint64_t coeffParamsPostNumber = 0; // guarded by coeffLock with coeffParams
     juce::WaitableEvent coeffEvent { false };
     std::atomic<bool> rebuildRequested { false };
+    std::atomic<uint32_t> builderWakes{0}; // every return from the builder's wait
     std::unique_ptr<CoeffBuilderThread> builderThread;
 
     std::array<std::atomic<float>*, ParamIds::numRawParameters> rawParameters {};

@@ -78,8 +78,7 @@ TEST (CoefficientBuilder, IdenticalOffersPostOnceAndPostsCollapse)
     EXPECT_FALSE (Probe::builderPass (p)) << "two posts before a build give one build";
     const auto bundle = Probe::pending (p);
     ASSERT_NE (bundle, nullptr);
-    const auto expected = designCoefficientBundle (48000.0f, a.lowCutHz, a.highCutHz, a.outputHpfHz, a.outputLpfHz,
-                                                   a.tapeDrive, a.tapeAmount, 0.7f, a.punchAmount, a.warmthAmount, a.q);
+    const auto expected = designCoefficientBundle (c);
     EXPECT_EQ (bundle->slots[5]->coefficients, expected[5]->coefficients) << "the build used the newest values";
 }
 
@@ -114,8 +113,11 @@ TEST (CoefficientBuilder, PendingBundleIsReplacedAndFreed)
     EXPECT_EQ (filters.warmthLowBump[1].coefficients, second->slots[15]);
 }
 
-// The audio thread never drops the last reference to a bundle: the one it
-// replaces goes back through a box of one place, which the builder empties.
+// The audio thread never drops the last reference to a bundle: the ones it
+// replaces go back through a box of two places, which the builder empties.
+// Between two of the builder's wakes at most two adoptions happen (the bundle
+// pending at the wake, then the one it builds), so the box never fills while
+// the builder runs; only adoptions without any wake between them fill it.
 TEST (CoefficientBuilder, ReplacedBundlesGoBackToTheBuilderToBeFreed)
 {
     using Bundle = QelQuorlitharAudioProcessor::CoeffBundle;
@@ -131,23 +133,28 @@ TEST (CoefficientBuilder, ReplacedBundlesGoBackToTheBuilderToBeFreed)
     Probe::build (p);
     const std::weak_ptr<Bundle> third = Probe::pending (p);
     Probe::adopt (p);
-    EXPECT_EQ (Probe::pending (p), third.lock()) << "a new bundle waits while the box is full";
-    EXPECT_EQ (Probe::installed (p), second.lock());
+    EXPECT_EQ (Probe::installed (p), third.lock()) << "the second place took the replaced bundle";
+    EXPECT_FALSE (second.expired());
+
+    Probe::build (p);
+    const std::weak_ptr<Bundle> fourth = Probe::pending (p);
+    Probe::adopt (p);
+    EXPECT_EQ (Probe::pending (p), fourth.lock()) << "a new bundle waits while the box is full";
+    EXPECT_EQ (Probe::installed (p), third.lock());
 
     EXPECT_TRUE (Probe::releaseHandedBack (p));
-    EXPECT_TRUE (first.expired()) << "the builder freed the handed-back bundle";
-    Probe::adopt (p);
-    EXPECT_EQ (Probe::installed (p), third.lock());
-    EXPECT_EQ (Probe::filters (p).tubeMid[1].coefficients, third.lock()->slots[5]);
-    EXPECT_FALSE (second.expired());
-    EXPECT_TRUE (Probe::releaseHandedBack (p));
+    EXPECT_TRUE (first.expired()) << "the builder freed the handed-back bundles";
     EXPECT_TRUE (second.expired());
+    Probe::adopt (p);
+    EXPECT_EQ (Probe::installed (p), fourth.lock());
+    EXPECT_EQ (Probe::filters (p).tubeMid[1].coefficients, fourth.lock()->slots[5]);
+    EXPECT_FALSE (third.expired());
+    EXPECT_TRUE (Probe::releaseHandedBack (p));
+    EXPECT_TRUE (third.expired());
 }
 
-// The audio thread cannot wake the builder when it hands a bundle back, and a
-// new bundle waits while the box is full; so after a build the builder looks
-// into the box often, rather than after its long sleep, until something came
-// back.
+// The audio thread does not wake the builder when it hands a bundle back; the
+// builder frees it at its next wake, a post's or its one-second timeout's.
 TEST (CoefficientBuilder, TheBuilderEmptiesTheBoxSoonAfterAnAdoption)
 {
     QelQuorlitharAudioProcessor p;
@@ -161,10 +168,69 @@ TEST (CoefficientBuilder, TheBuilderEmptiesTheBoxSoonAfterAnAdoption)
     buffer.clear();
     juce::MidiBuffer midi;
     p.processBlock (buffer, midi); // adopts it and hands back the one prepareToPlay made
-    for (int i = 0; i < 60 && ! madeByPrepare.expired(); ++i)
+    for (int i = 0; i < 300 && !madeByPrepare.expired(); ++i)
         juce::Thread::sleep (5);
-    EXPECT_TRUE (madeByPrepare.expired()) << "the handed-back bundle is still in the box 300 ms after the adoption";
+    EXPECT_TRUE (madeByPrepare.expired()) << "the handed-back bundle is still in the box 1.5 s after the adoption";
     EXPECT_TRUE (Probe::handBackBoxIsEmpty (p));
+}
+
+// The builder sleeps until a post, or for a second: neither an idle instance,
+// nor audio with settings held still, nor the adoptions and hand-backs wake it.
+TEST (CoefficientBuilder, TheBuilderWakesOnlyWhenPostedToOrAtItsTimeout)
+{
+    QelQuorlitharAudioProcessor p;
+    p.prepareToPlay (48000.0, 256);
+    auto waitForBundle = [&p]
+    {
+        for (int i = 0; i < 400 && Probe::pending (p) == nullptr; ++i)
+            juce::Thread::sleep (5);
+        ASSERT_NE (Probe::pending (p), nullptr) << "the builder answered the post";
+    };
+    waitForBundle();
+
+    // At most one timeout per started second of the interval.
+    struct Interval
+    {
+        const QelQuorlitharAudioProcessor& p;
+        const double start = juce::Time::getMillisecondCounterHiRes();
+        const uint32_t wakesBefore = Probe::builderWakes (p);
+        uint32_t wakes() const { return Probe::builderWakes (p) - wakesBefore; }
+        uint32_t timeouts() const { return 1 + (uint32_t) ((juce::Time::getMillisecondCounterHiRes() - start) / 1000.0); }
+    };
+
+    {
+        const Interval quiet{p};
+        juce::Thread::sleep (300);
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < 100; ++block)
+        {
+            fillTestSignal (buffer, block * 256, 48000.0);
+            p.processBlock (buffer, midi); // the first adopts the bundle and hands one back
+            juce::Thread::sleep (2);
+        }
+        EXPECT_EQ (Probe::pending (p), nullptr);
+        EXPECT_LE (quiet.wakes(), quiet.timeouts()) << "woken without a post";
+    }
+    {
+        const Interval posting{p};
+        auto inputs = Probe::lastPosted (p);
+        for (int post = 1; post <= 5; ++post)
+        {
+            inputs.tubeAmount = 0.1f * (float) post;
+            Probe::detect (p, inputs);
+            waitForBundle();
+            Probe::adopt (p);
+        }
+        EXPECT_GE (posting.wakes(), 5u) << "every post was answered";
+        EXPECT_LE (posting.wakes(), 5u + posting.timeouts());
+    }
+    {
+        const Interval idle{p};
+        juce::Thread::sleep (1100);
+        EXPECT_GE (idle.wakes(), 1u) << "the one-second timeout";
+        EXPECT_LE (idle.wakes(), idle.timeouts());
+    }
 }
 
 TEST (CoefficientBuilder, DestructionWhilePendingFreesTheBundle)
@@ -201,7 +267,7 @@ TEST (CoefficientBuilder, TheThreadBuildsWhatTheAudioThreadAdopts)
 TEST (CoefficientBuilder, DesignsClampBelowNyquist)
 {
     {
-        const auto d = designCoefficientBundle (32000.0f, 10.0f, 20000.0f, 10.0f, 20000.0f, 0, 0, 0, 0, 0, 0.707f);
+        const auto d = designCoefficientBundle ({32000.0f, 10.0f, 20000.0f, 10.0f, 20000.0f, 0, 0, 0, 0, 0, 0.707f});
         const auto expected = IirCoefficients::makeLowPass (32000.0, 15680.0f, 0.707f);
         EXPECT_EQ (d[3]->coefficients, expected->coefficients) << "output low-pass at 0.49 x 32000";
         for (const auto& c : d)
@@ -209,19 +275,20 @@ TEST (CoefficientBuilder, DesignsClampBelowNyquist)
                 EXPECT_TRUE (std::isfinite (c->getMagnitudeForFrequency (f, 32000.0)));
     }
     {
-        const auto d = designCoefficientBundle (22050.0f, 10.0f, 20000.0f, 10.0f, 20000.0f, 1.0f, 1.0f, 1.0f, 0, 0, 0.707f);
+        const auto d = designCoefficientBundle ({22050.0f, 10.0f, 20000.0f, 10.0f, 20000.0f, 1.0f, 1.0f, 1.0f, 0, 0, 0.707f});
         EXPECT_EQ (d[5]->coefficients, IirCoefficients::makePeakFilter (22050.0, 1500.0f, 0.707f, dbToGain (4.0f))->coefficients);
         EXPECT_EQ (d[11]->coefficients, IirCoefficients::makeHighShelf (22050.0, 9922.5f, 0.707f, dbToGain (-4.0f))->coefficients);
     }
     {
-        const auto d = designCoefficientBundle (48000.0f, 10.0f, 20000.0f, 10.0f, 5.0f, 0, 0, 0, 0, 0, 0.707f);
+        const auto d = designCoefficientBundle ({48000.0f, 10.0f, 20000.0f, 10.0f, 5.0f, 0, 0, 0, 0, 0, 0.707f});
         EXPECT_EQ (d[3]->coefficients, IirCoefficients::makeLowPass (48000.0, 10.0f, 0.707f)->coefficients) << "below 10 Hz";
     }
 }
 
 TEST (CoefficientBuilder, TapeAmountGains)
 {
-    auto tapeAt = [] (float amount) { return designCoefficientBundle (48000.0f, 10, 20000, 10, 20000, 0, amount, 0, 0, 0, 0.707f); };
+    auto tapeAt = [] (float amount)
+    { return designCoefficientBundle ({48000.0f, 10, 20000, 10, 20000, 0, amount, 0, 0, 0, 0.707f}); };
     const auto half = tapeAt (0.5f);
     EXPECT_NEAR (half[6]->getMagnitudeForFrequency (50.0, 48000.0), dbToGain (4.0f), 1e-3);
     EXPECT_NEAR (half[13]->getMagnitudeForFrequency (752.0, 48000.0), dbToGain (2.0f), 1e-3);
@@ -242,7 +309,7 @@ TEST (CoefficientBuilder, EveryDesignIsStableAtVeryLowRates)
     for (float rate : { 1000.0f, 1500.0f, 22050.0f })
         for (float amount : { 0.0f, 1.0f })
         {
-            const auto d = designCoefficientBundle (rate, 10.0f, 20000.0f, 10.0f, 20000.0f, amount, amount, amount, amount, amount, 0.707f);
+            const auto d = designCoefficientBundle ({rate, 10.0f, 20000.0f, 10.0f, 20000.0f, amount, amount, amount, amount, amount, 0.707f});
             for (size_t slot = 0; slot < d.size(); ++slot)
             {
                 ASSERT_EQ (d[slot]->coefficients.size(), 5u);

@@ -78,7 +78,7 @@ struct StabilityCheck
 /** The builder's designs with all four cut filters at one frequency. */
 std::array<IirCoefficients::Ptr, numBundleSlots> bundleWithCutsAt (double rate, float hz, float amount)
 {
-    return designCoefficientBundle ((float) rate, hz, hz, hz, hz, amount, amount, amount, amount, amount, 0.707f);
+    return designCoefficientBundle ({(float) rate, hz, hz, hz, hz, amount, amount, amount, amount, amount, 0.707f});
 }
 
 /** A 64-bit FNV-1a hash of the output's bits, channel after channel. */

@@ -21,6 +21,8 @@ struct QelProcessorProbe
     static std::shared_ptr<Processor::CoeffBundle> pending (const Processor& p) { return std::atomic_load (&p.pendingBundle); }
     static std::shared_ptr<Processor::CoeffBundle> installed (const Processor& p) { return p.installedBundle; }
     static bool handBackBoxIsEmpty (const Processor& p) { return p.retiredBundles.isEmpty(); }
+    /** How often the builder thread has returned from its wait. */
+    static uint32_t builderWakes (const Processor& p) { return p.builderWakes.load(); }
     /** What the builder thread does first on every wake. */
     static bool releaseHandedBack (Processor& p) { return p.retiredBundles.release(); }
     static void stopBuilder (Processor& p)
@@ -54,19 +56,28 @@ inline void buildCoefficientsNow (QelQuorlitharAudioProcessor& p)
 }
 
 /** Processes a whole buffer in host blocks with the builder thread stopped and
-    a builder pass after every block, so every post is built in time for the
-    next block: the same result on every run. */
-inline void processWithPromptBuilder (QelQuorlitharAudioProcessor& p, juce::AudioBuffer<float>& buffer, int blockSize)
+    a builder pass before every buildEvery-th block (counting from the first),
+    the same result on every run. With buildEvery 1 every post is built in time
+    for the next block; with more the filters keep a design for several blocks,
+    as behind a busy builder thread. */
+inline void processWithBuilderEvery (QelQuorlitharAudioProcessor& p, juce::AudioBuffer<float>& buffer, int blockSize,
+                                     int buildEvery, int firstBlock = 0)
 {
     QelProcessorProbe::stopBuilder (p);
     juce::MidiBuffer midi;
-    for (int start = 0; start < buffer.getNumSamples(); start += blockSize)
+    for (int start = 0, index = firstBlock; start < buffer.getNumSamples(); start += blockSize, ++index)
     {
-        QelProcessorProbe::builderPass (p);
+        if (index % buildEvery == 0)
+            QelProcessorProbe::builderPass (p);
         const int n = std::min (blockSize, buffer.getNumSamples() - start);
         juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), buffer.getNumChannels(), start, n);
         p.processBlock (block, midi);
     }
+}
+
+inline void processWithPromptBuilder (QelQuorlitharAudioProcessor& p, juce::AudioBuffer<float>& buffer, int blockSize)
+{
+    processWithBuilderEvery (p, buffer, blockSize, 1);
 }
 
 /** Sets a parameter by its plain value, as a host would. */

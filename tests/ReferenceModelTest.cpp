@@ -136,6 +136,7 @@ std::vector<Case> sweepCases()
                          { "highCutFreq", 9000.0f }, { "outputHpf", 40.0f }, { "outputLpf", 12000.0f } },
                        { { "toneTilt", 12.0f }, { "clarityOn", 0.0f }, { "depthGain", -20.0f },
                          { "outputGain", -6.0f }, { "lowCutFreq", 30.0f }, { "outputLpf", 3000.0f } } });
+    cases.push_back ({"cut filters moved far in one step", {}, {{"clipMode", 0.0f}, {"outputHpf", 20000.0f}}, {{"lowCutFreq", 3000.0f}, {"highCutFreq", 20.0f}, {"outputHpf", 10.0f}, {"outputLpf", 15.0f}}});
     cases.push_back ({ "bypass and global mix", {},
                        { { "neveMix", 80.0f }, { "globalMix", 60.0f } },
                        { { "bypassOn", 1.0f }, { "globalMix", 20.0f } } });

@@ -40,11 +40,10 @@ std::array<float, 6> storedTowardStability (const std::array<double, 6>& d) noex
 
 /** The sixteen designs as the stable array designs give them (b0 b1 b2
     a0 a1 a2), before they are normalised into coefficient sets. */
-std::array<std::array<float, 6>, numBundleSlots> designValues (float sampleRate, float lowCutHz, float highCutHz,
-                                                               float outputHpfHz, float outputLpfHz, float tapeDrive,
-                                                               float tapeAmount, float tubeAmount, float punchAmount,
-                                                               float warmthAmount, float q)
+std::array<std::array<float, 6>, numBundleSlots> designValues (const CoeffParams& p)
 {
+    const auto& [sampleRate, lowCutHz, highCutHz, outputHpfHz, outputLpfHz, tapeDrive, tapeAmount, tubeAmount,
+                 punchAmount, warmthAmount, q] = p;
     using Designs = StableArrayDesigns;
     const double fs = sampleRate;
     const auto limit49 = (float) (0.49 * fs);
@@ -96,24 +95,18 @@ std::array<float, 6> StableArrayDesigns::makeLowPass (double sampleRate, float f
     return stored;
 }
 
-std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
-    float sampleRate, float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
-    float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q)
+std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (const CoeffParams& p)
 {
-    const auto values = designValues (sampleRate, lowCutHz, highCutHz, outputHpfHz, outputLpfHz, tapeDrive, tapeAmount,
-                                      tubeAmount, punchAmount, warmthAmount, q);
+    const auto values = designValues (p);
     std::array<IirCoefficients::Ptr, numBundleSlots> designs;
     for (size_t slot = 0; slot < designs.size(); ++slot)
         designs[slot] = new Coeffs (values[slot]);
     return designs;
 }
 
-void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, float sampleRate,
-                                float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
-                                float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q)
+void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, const CoeffParams& p)
 {
-    const auto values = designValues (sampleRate, lowCutHz, highCutHz, outputHpfHz, outputLpfHz, tapeDrive, tapeAmount,
-                                      tubeAmount, punchAmount, warmthAmount, q);
+    const auto values = designValues (p);
     for (size_t slot = 0; slot < designs.size(); ++slot)
         *designs[slot] = values[slot];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoeffParams.h"
 #include "FilterBank.h"
 
 #include <array>
@@ -23,14 +24,10 @@ struct StableArrayDesigns : juce::dsp::IIR::ArrayCoefficients<float>
 /** The sixteen parameter-dependent designs in bundle-slot order. Allocates and
     uses trigonometric functions: builder thread only. Every cutoff is kept
     below the Nyquist frequency, where the biquad designs would turn unstable. */
-std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (
-    float sampleRate, float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
-    float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q);
+std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (const CoeffParams& p);
 
 /** The same designs written into the sixteen coefficient sets of designs, in
     place. Uses trigonometric functions but allocates and frees nothing (each
     set already holds a second-order design); only for sets no other thread
     reads. */
-void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, float sampleRate,
-                                float lowCutHz, float highCutHz, float outputHpfHz, float outputLpfHz, float tapeDrive,
-                                float tapeAmount, float tubeAmount, float punchAmount, float warmthAmount, float q);
+void redesignCoefficientBundle (const std::array<IirCoefficients::Ptr, numBundleSlots>& designs, const CoeffParams& p);

@@ -41,6 +41,15 @@ bool designInputsDiffer (const DesignInputs& a, const DesignInputs& b)
            || differs (a.q, b.q, 1.0e-4f);
 }
 
+/** A cut filter's next design lies within half an octave of the design in use,
+    and within an octave per 5 ms of the sub-block it follows. */
+float withinReach (float wantedHz, float inUseHz, int numSamples, double rate)
+{
+    const double octaves = std::min (0.5, numSamples / (0.005 * rate));
+    const auto reach = (float) std::exp2 (octaves);
+    return clampTo (inUseHz / reach, inUseHz * reach, wantedHz);
+}
+
 float tapeDriveFor (float amount)
 {
     return clampTo (0.0f, 1.0f, 1.6f * mixCurve (amount));
@@ -174,8 +183,13 @@ void Chain::fillInputs (int numSamples)
     }
 }
 
-void Chain::offerDesignInputs (const DesignInputs& in)
+void Chain::offerDesignInputs (DesignInputs in, int numSamples)
 {
+    if (numSamples == 0)
+        return;
+    for (auto field : {&DesignInputs::lowCutHz, &DesignInputs::highCutHz, &DesignInputs::outputHpfHz,
+                       &DesignInputs::outputLpfHz})
+        in.*field = withinReach (in.*field, inUse.*field, numSamples, in.sampleRate);
     if (! designInputsDiffer (in, lastPosted))
         return;
     lastPosted = in;
@@ -188,6 +202,7 @@ void Chain::processSubBlock (float* const* x, int numSamples, const Settings& s)
     if (designPending)
     {
         filters.install (lastPosted);
+        inUse = lastPosted;
         designPending = false;
     }
 
@@ -220,10 +235,11 @@ void Chain::processSubBlock (float* const* x, int numSamples, const Settings& s)
     updateHold (quorHold, s.amount (rawUreiMix), quor.getCurrentValue(), holdLength, numSamples);
     tapeDrive = tapeDriveFor (tape.getCurrentValue());
     fetCleanRelease = std::pow (fetRelease, 5.0f / 7.0f);
-    offerDesignInputs ({ (float) rate, lowCut.getCurrentValue(), highCut.getCurrentValue(), outputHpf.getCurrentValue(),
-                         outputLpf.getCurrentValue(), tapeDriveBlock.getCurrentValue(), tapeBlock.getCurrentValue(),
-                         tubeBlock.getCurrentValue(), punchBlock.getCurrentValue(),
-                         (1.0f - 0.3f * cleanFlag.getCurrentValue()) * warmthBlock.getCurrentValue(), 0.707f });
+    offerDesignInputs ({(float) rate, lowCut.getCurrentValue(), highCut.getCurrentValue(), outputHpf.getCurrentValue(),
+                        outputLpf.getCurrentValue(), tapeDriveBlock.getCurrentValue(), tapeBlock.getCurrentValue(),
+                        tubeBlock.getCurrentValue(), punchBlock.getCurrentValue(),
+                        (1.0f - 0.3f * cleanFlag.getCurrentValue()) * warmthBlock.getCurrentValue(), 0.707f},
+                       numSamples);
     autoGain.updateSignature (s);
     const float r = random.nextFloat();
     walk = clampTo (-1.0f, 1.0f, walk + (2.0f * r - 1.0f) * 0.0025f);

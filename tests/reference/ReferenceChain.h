@@ -36,7 +36,8 @@ private:
 
     void setTargets (const Settings& s, bool jump);
     void fillInputs (int numSamples);
-    void offerDesignInputs (const DesignInputs& in);
+    /** The cut frequencies step from the inputs of the designs in use. */
+    void offerDesignInputs (DesignInputs in, int numSamples);
     void processSample (float* const* x, int n, const Settings& s, bool autoGainRuns);
 
     double rate = 44100.0;
@@ -65,7 +66,7 @@ private:
     int lastLimiterMode = -1;
     float limiterRecovery = 0.0f, limiterAttack = 0.0f, limiterRelease = 0.0f, limiterShare = 0.0f;
 
-    DesignInputs lastPosted {};
+    DesignInputs lastPosted{}, inUse{};
     bool designPending = false;
 };
 } // namespace reference

@@ -1,0 +1,193 @@
+// A cut filter moved far in one step, by automation, a preset load or an A/B
+// switch while audio plays, must not burst: the filters hold their state while
+// their designs change, and a design that jumps far from the one in use turns a
+// large state into a large output. Small moves and held settings render as they
+// always have.
+
+#include "ProcessorProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using Processor = QelQuorlitharAudioProcessor;
+
+constexpr double moveAtSeconds = 0.5;
+
+double peakDb (const juce::AudioBuffer<float>& b, double fromSeconds, double toSeconds, double rate)
+{
+    const int start = (int) (fromSeconds * rate);
+    const int end = std::min (b.getNumSamples(), (int) (toSeconds * rate));
+    return juce::Decibels::gainToDecibels ((double) b.getMagnitude (start, end - start), -200.0);
+}
+
+struct Move
+{
+    juce::String name;
+    std::function<void (Processor&)> before; // before prepareToPlay
+    std::function<void (Processor&)> move;   // between two blocks, while playing
+};
+
+/** One cut filter set to from, then to `to` in one step. */
+Move parameterMove (const char* id, float from, float to)
+{
+    return { juce::String (id) + " " + juce::String (from) + " -> " + juce::String (to),
+             [=] (Processor& p) { setPlain (p, id, from); },
+             [=] (Processor& p) { setPlain (p, id, to); } };
+}
+
+struct Levels
+{
+    double before, burst, after;
+};
+
+/** Limiter off, a -6 dBFS signal, the move at 0.5 s: the settled peak in the
+    250 ms before it, the peak in the 300 ms after it, and the settled peak
+    0.5 to 1 s after it. */
+Levels levelsAround (const Move& m, double rate, int blockSize, int buildEvery)
+{
+    Processor p;
+    useChannels (p, 1);
+    setPlain (p, "clipMode", (float) ParamIds::limiterOff);
+    m.before (p);
+    p.prepareToPlay (rate, blockSize);
+
+    const int blocksBefore = (int) std::ceil (moveAtSeconds * rate / blockSize);
+    const int moveAt = blocksBefore * blockSize;
+    juce::AudioBuffer<float> buffer (1, moveAt + (int) (1.0 * rate));
+    fillTestSignal (buffer, 0, rate, 0.5f);
+    juce::AudioBuffer<float> first (buffer.getArrayOfWritePointers(), 1, 0, moveAt);
+    juce::AudioBuffer<float> second (buffer.getArrayOfWritePointers(), 1, moveAt, buffer.getNumSamples() - moveAt);
+
+    processWithBuilderEvery (p, first, blockSize, buildEvery);
+    m.move (p);
+    processWithBuilderEvery (p, second, blockSize, buildEvery, blocksBefore);
+
+    const double t = moveAt / rate;
+    return { peakDb (buffer, t - 0.25, t, rate), peakDb (buffer, t, t + 0.3, rate),
+             peakDb (buffer, t + 0.5, t + 1.0, rate) };
+}
+
+void expectNoBurst (const std::vector<Move>& moves)
+{
+    for (const auto& m : moves)
+        for (double rate : { 44100.0, 48000.0, 96000.0 })
+            for (int blockSize : { 64, 128, 256, 512, 1024 })
+                for (int buildEvery : { 1, 4 })
+                {
+                    const auto l = levelsAround (m, rate, blockSize, buildEvery);
+                    EXPECT_LE (l.burst, std::max (l.before, l.after) + 2.0)
+                        << m.name << " at " << rate << " Hz, blocks of " << blockSize << ", a build every "
+                        << buildEvery << " blocks: settled " << l.before << " dB before, " << l.after
+                        << " dB after, " << l.burst << " dB in the 300 ms after the move";
+                }
+}
+} // namespace
+
+TEST (CutFilterMove, OneStepMovesOfEveryCutFilterDoNotBurst)
+{
+    std::vector<Move> moves;
+    for (const char* id : { "lowCutFreq", "highCutFreq", "outputHpf", "outputLpf" })
+        for (const auto& [from, to] : { std::pair { 20000.0f, 10.0f }, { 10.0f, 20000.0f }, { 20000.0f, 200.0f } })
+            moves.push_back (parameterMove (id, from, to));
+    expectNoBurst (moves);
+}
+
+TEST (CutFilterMove, PresetLoadsAndSlotSwitchesWhilePlayingDoNotBurst)
+{
+    // A preset as a user saves it: the defaults, the limiter off and the
+    // output low-pass at 20 Hz.
+    const auto presetFile = []
+    {
+        Processor source;
+        setPlain (source, "clipMode", (float) ParamIds::limiterOff);
+        setPlain (source, "outputLpf", 20.0f);
+        const auto file = source.presetManager->getUserPresetFile ("Dark Move");
+        EXPECT_TRUE (source.presetManager->saveStateToFile (file));
+        return file;
+    }();
+
+    const Move presetLoad { "a preset with Output LPF at 20 Hz loaded", [] (Processor&) {},
+                            [presetFile] (Processor& p) { ASSERT_TRUE (p.presetManager->loadPresetFile (presetFile)); } };
+    // The first prepareToPlay gives slot B the settings of that moment.
+    const Move slotSwitch { "a switch to a slot with Output LPF at 20 Hz",
+                            [] (Processor& p)
+                            {
+                                setPlain (p, "outputLpf", 20.0f);
+                                p.prepareToPlay (44100.0, 64);
+                                setPlain (p, "outputLpf", 20000.0f);
+                            },
+                            [] (Processor& p) { p.switchToSlotB(); } };
+    expectNoBurst ({ presetLoad, slotSwitch });
+    presetFile.deleteFile();
+}
+
+namespace
+{
+uint64_t fingerprint (const juce::AudioBuffer<float>& b)
+{
+    uint64_t hash = 14695981039346656037ull; // 64-bit FNV-1a over the samples' bits
+    for (int ch = 0; ch < b.getNumChannels(); ++ch)
+        for (int n = 0; n < b.getNumSamples(); ++n)
+        {
+            uint32_t bits = 0;
+            const float x = b.getSample (ch, n);
+            std::memcpy (&bits, &x, sizeof bits);
+            for (int i = 0; i < 4; ++i)
+                hash = (hash ^ ((bits >> (8 * i)) & 0xffu)) * 1099511628211ull;
+        }
+    return hash;
+}
+} // namespace
+
+// The fingerprints are those of the renders before the cut filters' moves were
+// limited; these settings never reach the limit, so not one sample may change.
+TEST (CutFilterMove, HeldSettingsAndSmallMovesRenderAsBefore)
+{
+    using Changes = std::vector<std::pair<const char*, float>>;
+    const Changes filters { { "lowCutFreq", 40.0f }, { "highCutFreq", 12000.0f }, { "outputHpf", 30.0f }, { "outputLpf", 15000.0f } };
+    const Changes flavours { { "tubeMix", 50.0f }, { "tapeMix", 50.0f }, { "fetMix", 50.0f }, { "sslMix", 50.0f },
+                             { "ureiMix", 50.0f }, { "neveMix", 50.0f }, { "cleanMode", 2.0f } };
+    const Changes smallMoves { { "lowCutFreq", 60.0f }, { "highCutFreq", 9000.0f }, { "outputHpf", 45.0f },
+                               { "outputLpf", 11000.0f }, { "tubeMix", 20.0f } };
+    struct Case
+    {
+        const char* name;
+        std::vector<Changes> start;
+        Changes halfway;
+        double rate;
+        int blockSize, buildEvery;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        { "defaults held", {}, {}, 44100.0, 512, 1, 0xd216820a9246d854ull },
+        { "filters and flavours held", { filters, flavours }, {}, 48000.0, 64, 4, 0xad62386224e4c26bull },
+        { "small moves, prompt builder", { filters }, smallMoves, 44100.0, 64, 1, 0x0bd5acb720646376ull },
+        { "small moves, a build every 4 blocks", { filters }, smallMoves, 44100.0, 64, 4, 0x100526a220f1573bull },
+        { "small moves with flavours", { filters, flavours }, smallMoves, 48000.0, 512, 1, 0x3a76225542b120c3ull },
+        { "small moves with flavours, a build every 4 blocks", { filters, flavours }, smallMoves, 48000.0, 256, 4, 0xc4fdce97deb190e0ull },
+    };
+    for (const auto& c : cases)
+    {
+        Processor p;
+        for (const auto& changes : c.start)
+            for (const auto& [id, value] : changes)
+                setPlain (p, id, value);
+        p.prepareToPlay (c.rate, c.blockSize);
+        QelProcessorProbe::engine (p).random.setSeed (1234);
+
+        const int half = c.blockSize * (int) (0.25 * c.rate / c.blockSize);
+        juce::AudioBuffer<float> buffer (2, 2 * half);
+        fillTestSignal (buffer, 0, c.rate, 0.7f);
+        juce::AudioBuffer<float> first (buffer.getArrayOfWritePointers(), 2, 0, half);
+        juce::AudioBuffer<float> second (buffer.getArrayOfWritePointers(), 2, half, half);
+        processWithBuilderEvery (p, first, c.blockSize, c.buildEvery);
+        for (const auto& [id, value] : c.halfway)
+            setPlain (p, id, value);
+        processWithBuilderEvery (p, second, c.blockSize, c.buildEvery, half / c.blockSize);
+
+        EXPECT_EQ (fingerprint (buffer), c.expected) << c.name << ": 0x" << std::hex << fingerprint (buffer);
+    }
+}
