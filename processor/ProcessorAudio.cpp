@@ -245,10 +245,13 @@ void QelQuorlitharAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     const juce::ScopedNoDenormals noDenormals;
 
     // Before the first prepareToPlay nothing is sized; leave the block alone.
-    if (preparedBlockSize <= 0)
+    // A call without samples (a host's parameter flush or transport change)
+    // carries no audio and moves nothing: no smoother or drift step, no design
+    // adopted, no meter change, and a first block still to come keeps its start.
+    const int total = buffer.getNumSamples();
+    if (preparedBlockSize <= 0 || total <= 0)
         return;
 
-    const int total = buffer.getNumSamples();
     if (total <= preparedBlockSize)
     {
         processSubBlock (buffer);
