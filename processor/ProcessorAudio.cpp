@@ -167,6 +167,7 @@ void QelQuorlitharAudioProcessor::resetChainState() noexcept
     e.filters.resetStates();
     e.tape.resetState();
     e.fet.resetState();
+    e.fet.startHighPassAtRest (e.filters, e.smoothers.quorterFlag.getCurrentValue());
     e.limiter.resetState();
     e.autoGain.resetState();
 }
@@ -213,11 +214,13 @@ void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesP
 }
 
 // What prepareToPlay derives from the settings: the smoothers' starting
-// values, the tape gate, the limiter mode and the auto gain's starting state.
+// values, the tape gate, the limiter mode, the auto gain's starting state and
+// the FET high-pass's resting state.
 void QelQuorlitharAudioProcessor::startFromSettings (const RawParameterValues& raw) noexcept
 {
     auto& e = engine;
     setSmootherTargets (raw, true);
+    e.fet.startHighPassAtRest (e.filters, e.smoothers.quorterFlag.getCurrentValue());
     e.smoothers.tapeGate.setCurrentAndTargetValue (raw.amount (rawTapeMix));
     e.tape.startGate (raw.amount (rawTapeMix));
     e.lastLimiterMode = raw.choice (rawClipMode);
