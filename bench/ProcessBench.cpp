@@ -41,7 +41,8 @@ void fillSource (juce::AudioBuffer<float>& source)
             source.setSample (ch, n, 0.5f * std::sin ((float) n * 0.031f * (1.0f + 0.1f * (float) ch)) + 0.1f * (random.nextFloat() - 0.5f));
 }
 
-void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings)
+/** spike, when not 0, replaces the middle sample of every block on both channels. */
+void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings, float spike = 0.0f)
 {
     const int blockSize = (int) state.range (0);
     QelQuorlitharAudioProcessor p;
@@ -54,6 +55,10 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
 
     juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
     fillSource (source);
+    if (spike != 0.0f)
+        for (int ch = 0; ch < 2; ++ch)
+            for (int n = blockSize / 2; n < source.getNumSamples(); n += blockSize)
+                source.setSample (ch, n, spike);
 
     juce::MidiBuffer midi;
     int position = 0;
@@ -119,6 +124,7 @@ BENCHMARK (runReferenceBiquads)->Arg (512)->Name ("reference-30-biquads");
 BENCHMARK_CAPTURE (runProcessBlock, default, std::vector<Setting> {})->Arg (64)->Arg (512)->Name ("default");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours, allFlavours)->Arg (64)->Arg (512)->Name ("all-flavours");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours_clean, allFlavoursClean())->Arg (64)->Arg (512)->Name ("all-flavours-clean");
+BENCHMARK_CAPTURE (runProcessBlock, huge_samples, allFlavours, 1.0e10f)->Arg (64)->Arg (512)->Name ("all-flavours-1e10-per-block");
 
 int main (int argc, char** argv)
 {

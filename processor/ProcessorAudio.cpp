@@ -6,8 +6,8 @@
 #include "dsp/ChannelStages.h"
 #include "dsp/HoldCounter.h"
 #include "dsp/ModeSoftClip.h"
-#include "dsp/NonFiniteInput.h"
 #include "dsp/TimeConstants.h"
+#include "dsp/UnplayableInput.h"
 
 #include <cmath>
 #include <limits>
@@ -35,7 +35,7 @@ constexpr int chainRunLength = 128;
     Where that factor is 0 the output is the dry sample itself, so bypass and a
     global mix of 0 give the input bit for bit whatever the wet path holds. A
     non-finite wet sample is taken as silence and reported in wetWasNonFinite.
-    held, when the run's input held a non-finite sample (silenced in dry), is
+    held, when the run's input held an unplayable sample (silenced in dry), is
     that input as the host gave it: a full bypass passes it through unchanged.
     Returns the run's largest |out|. */
 float blendWithDry (float* x, const float* dry, const float* held, int numSamples, const SampleValues& v,
@@ -348,10 +348,10 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         e.lastLimiterMode = clipMode;
     }
 
-    std::array<bool, 2> inputHeldNonFinite { false, false };
+    std::array<bool, 2> inputHeldUnplayable { false, false };
     for (int ch = 0; ch < numChannels; ++ch)
-        inputHeldNonFinite[(size_t) ch] = copyDrySilencingNonFinite (buffer.getWritePointer (ch), e.dryBuffer.getWritePointer (ch),
-                                                                     e.heldInput.getWritePointer (ch), numSamples);
+        inputHeldUnplayable[(size_t) ch] = copyDrySilencingUnplayable (buffer.getWritePointer (ch), e.dryBuffer.getWritePointer (ch),
+                                                                       e.heldInput.getWritePointer (ch), numSamples);
 
     s.tapeGate.setTargetValue (e.tape.updateGate (raw.amount (rawTapeMix), numSamples));
     for (auto* blockSmoother : { &s.lowCutHz, &s.highCutHz, &s.outputHpfHz, &s.outputLpfHz, &s.tapeAmountBlock,
@@ -389,7 +389,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         {
             x[ch] = buffer.getWritePointer (ch, start);
             dry[ch] = e.dryBuffer.getReadPointer (ch, start);
-            held[ch] = inputHeldNonFinite[(size_t) ch] ? e.heldInput.getReadPointer (ch, start) : nullptr;
+            held[ch] = inputHeldUnplayable[(size_t) ch] ? e.heldInput.getReadPointer (ch, start) : nullptr;
         }
 
         for (int ch = 0; ch < numChannels; ++ch)
@@ -427,8 +427,8 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
     }
     e.autoGain.countDownHolds (numSamples);
 
-    // An overflowing input sample can still leave the recurrences non-finite;
-    // starting them afresh lets the sound return by itself.
+    // Should extreme settings still drive the recurrences non-finite, starting
+    // them afresh lets the sound return by itself.
     if (wetWasNonFinite != 0 || ! e.autoGain.hasFiniteState())
         resetChainState();
 
