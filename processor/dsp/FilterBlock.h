@@ -14,10 +14,11 @@ inline void filterChannels (BiquadLanes& lanes, const FilterArray& filters, cons
     runBiquadLanes (lanes, perChannel, in, out, numChannels, numSamples);
 }
 
-/** Sets lane's state to the one filter's design settles in for a constant
+/** Sets one lane's state to where filter's design settles for a constant
     input: fed that input, the filter gives its settled output from the first
-    sample on. A design with no settled state (a pole on or outside the unit
-    circle at z = 1), and an input of 0, leave the state at zero. */
+    sample on. A design with no such state (1 + a1 + a2 not above 0: a real
+    pole at or beyond z = 1), and an input of 0, leave the state at zero.
+    Real-time safe. */
 inline void settleLane (BiquadLanes& lanes, int lane, const IirFilter& filter, float input) noexcept
 {
     const float* c = filter.coefficients->coefficients.begin(); // b0 b1 b2 a1 a2, normalised
