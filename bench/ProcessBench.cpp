@@ -53,9 +53,10 @@ void apply (QelQuorlitharAudioProcessor& p, const std::vector<Setting>& settings
 /** processBlock over the source in blocks of the benchmark's size. With
     automation, the next of its settings is applied every 16 blocks, as a host's
     automation does while audio plays: the audio thread then posts, adopts and
-    hands back bundles while the builder thread designs them. */
+    hands back bundles while the builder thread designs them. spike, when not 0,
+    replaces the middle sample of every block on both channels. */
 void runProcessBlock (benchmark::State& state, const std::vector<Setting>& settings,
-                      const std::vector<std::vector<Setting>>& automation = {})
+                      const std::vector<std::vector<Setting>>& automation = {}, float spike = 0.0f)
 {
     const int blockSize = (int) state.range (0);
     QelQuorlitharAudioProcessor p;
@@ -64,6 +65,10 @@ void runProcessBlock (benchmark::State& state, const std::vector<Setting>& setti
 
     juce::AudioBuffer<float> source (2, blockSize * 64), block (2, blockSize);
     fillSource (source);
+    if (spike != 0.0f)
+        for (int ch = 0; ch < 2; ++ch)
+            for (int n = blockSize / 2; n < source.getNumSamples(); n += blockSize)
+                source.setSample (ch, n, spike);
 
     juce::MidiBuffer midi;
     int position = 0;
@@ -140,6 +145,7 @@ BENCHMARK_CAPTURE (runProcessBlock, default, std::vector<Setting> {})->Arg (64)-
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours, allFlavours)->Arg (64)->Arg (512)->Name ("all-flavours");
 BENCHMARK_CAPTURE (runProcessBlock, all_flavours_clean, allFlavoursClean())->Arg (64)->Arg (512)->Name ("all-flavours-clean");
 BENCHMARK_CAPTURE (runProcessBlock, automated_cut_filters, std::vector<Setting> {}, cutFilterJumps)->Arg (64)->Arg (512)->Name ("automated-cut-filters");
+BENCHMARK_CAPTURE (runProcessBlock, huge_samples, allFlavours, std::vector<std::vector<Setting>> {}, 1.0e10f)->Arg (64)->Arg (512)->Name ("all-flavours-1e10-per-block");
 
 int main (int argc, char** argv)
 {

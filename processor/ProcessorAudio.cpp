@@ -7,8 +7,8 @@
 #include "dsp/CutFrequencyLimit.h"
 #include "dsp/HoldCounter.h"
 #include "dsp/ModeSoftClip.h"
-#include "dsp/NonFiniteInput.h"
 #include "dsp/TimeConstants.h"
+#include "dsp/UnplayableInput.h"
 
 #include <cmath>
 #include <limits>
@@ -36,7 +36,7 @@ constexpr int chainRunLength = 128;
     Where that factor is 0 the output is the dry sample itself, so bypass and a
     global mix of 0 give the input bit for bit whatever the wet path holds. A
     non-finite wet sample is taken as silence and reported in wetWasNonFinite.
-    held, when the run's input held a non-finite sample (silenced in dry), is
+    held, when the run's input held an unplayable sample (silenced in dry), is
     that input as the host gave it: a full bypass passes it through unchanged.
     Returns the run's largest |out|. */
 float blendWithDry (float* x, const float* dry, const float* held, int numSamples, const SampleValues& v,
@@ -168,6 +168,7 @@ void QelQuorlitharAudioProcessor::resetChainState() noexcept
     e.filters.resetStates();
     e.tape.resetState();
     e.fet.resetState();
+    e.fet.startHighPassAtRest (e.filters, e.smoothers.quorterFlag.getCurrentValue());
     e.limiter.resetState();
     e.autoGain.resetState();
 }
@@ -214,11 +215,13 @@ void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesP
 }
 
 // What prepareToPlay derives from the settings: the smoothers' starting
-// values, the tape gate, the limiter mode and the auto gain's starting state.
+// values, the tape gate, the limiter mode, the auto gain's starting state and
+// the FET high-pass's resting state.
 void QelQuorlitharAudioProcessor::startFromSettings (const RawParameterValues& raw) noexcept
 {
     auto& e = engine;
     setSmootherTargets (raw, true);
+    e.fet.startHighPassAtRest (e.filters, e.smoothers.quorterFlag.getCurrentValue());
     e.smoothers.tapeGate.setCurrentAndTargetValue (raw.amount (rawTapeMix));
     e.tape.startGate (raw.amount (rawTapeMix));
     e.lastLimiterMode = raw.choice (rawClipMode);
@@ -246,10 +249,13 @@ void QelQuorlitharAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     const juce::ScopedNoDenormals noDenormals;
 
     // Before the first prepareToPlay nothing is sized; leave the block alone.
-    if (preparedBlockSize <= 0)
+    // A call without samples (a host's parameter flush or transport change)
+    // carries no audio and moves nothing: no smoother or drift step, no design
+    // adopted, no meter change, and a first block still to come keeps its start.
+    const int total = buffer.getNumSamples();
+    if (preparedBlockSize <= 0 || total <= 0)
         return;
 
-    const int total = buffer.getNumSamples();
     if (total <= preparedBlockSize)
     {
         processSubBlock (buffer);
@@ -353,10 +359,10 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         e.lastLimiterMode = clipMode;
     }
 
-    std::array<bool, 2> inputHeldNonFinite { false, false };
+    std::array<bool, 2> inputHeldUnplayable { false, false };
     for (int ch = 0; ch < numChannels; ++ch)
-        inputHeldNonFinite[(size_t) ch] = copyDrySilencingNonFinite (buffer.getWritePointer (ch), e.dryBuffer.getWritePointer (ch),
-                                                                     e.heldInput.getWritePointer (ch), numSamples);
+        inputHeldUnplayable[(size_t) ch] = copyDrySilencingUnplayable (buffer.getWritePointer (ch), e.dryBuffer.getWritePointer (ch),
+                                                                       e.heldInput.getWritePointer (ch), numSamples);
 
     s.tapeGate.setTargetValue (e.tape.updateGate (raw.amount (rawTapeMix), numSamples));
     for (auto* blockSmoother : { &s.lowCutHz, &s.highCutHz, &s.outputHpfHz, &s.outputLpfHz, &s.tapeAmountBlock,
@@ -394,7 +400,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
         {
             x[ch] = buffer.getWritePointer (ch, start);
             dry[ch] = e.dryBuffer.getReadPointer (ch, start);
-            held[ch] = inputHeldNonFinite[(size_t) ch] ? e.heldInput.getReadPointer (ch, start) : nullptr;
+            held[ch] = inputHeldUnplayable[(size_t) ch] ? e.heldInput.getReadPointer (ch, start) : nullptr;
         }
 
         for (int ch = 0; ch < numChannels; ++ch)
@@ -432,8 +438,8 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
     }
     e.autoGain.countDownHolds (numSamples);
 
-    // An overflowing input sample can still leave the recurrences non-finite;
-    // starting them afresh lets the sound return by itself.
+    // Should extreme settings still drive the recurrences non-finite, starting
+    // them afresh lets the sound return by itself.
     if (wetWasNonFinite != 0 || ! e.autoGain.hasFiniteState())
         resetChainState();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -212,4 +213,61 @@ TEST (BlockDriver, FirstPrepareSeedsTheInactiveSlotOnce)
     p.prepareToPlay (44100.0, 256);
     EXPECT_EQ (p.slotBlobs[1], seeded);
     EXPECT_TRUE (p.slotBlobs[0].isEmpty());
+}
+
+// Hosts send calls without samples (parameter flushes, transport changes).
+// Wherever one comes, even between the prepare and the state restore of a
+// session, the audio and the output levels are those of the render without it.
+TEST (BlockDriver, CallsWithoutSamplesChangeNothing)
+{
+    constexpr int blockSize = 256, numBlocks = 40;
+    const auto session = []
+    {
+        QelQuorlitharAudioProcessor maker;
+        for (const auto& [id, value] : { std::pair { "cleanMode", 1.0f }, { "fetMix", 60.0f }, { "tapeMix", 45.0f },
+                                         { "lowCutFreq", 300.0f }, { "outputLpf", 3000.0f }, { "inputGain", 6.0f },
+                                         { "globalMix", 80.0f } })
+            setPlain (maker, id, value);
+        juce::MemoryBlock state;
+        maker.getStateInformation (state);
+        return state;
+    }();
+
+    // Calls without samples go before the state restore when beforeRestore,
+    // and before the host blocks listed in between.
+    auto render = [&] (bool beforeRestore, std::vector<int> between)
+    {
+        QelQuorlitharAudioProcessor p;
+        QelProcessorProbe::stopBuilder (p);
+        p.prepareToPlay (rate, blockSize);
+        QelProcessorProbe::engine (p).random.setSeed (5);
+        juce::MidiBuffer midi;
+        juce::AudioBuffer<float> empty (2, 0);
+        if (beforeRestore)
+            p.processBlock (empty, midi);
+        p.setStateInformation (session.getData(), (int) session.getSize());
+
+        juce::AudioBuffer<float> audio (2, blockSize * numBlocks);
+        fillTestSignal (audio, 0, rate);
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            if (block == numBlocks / 2)
+                setPlain (p, "tapeMix", 10.0f); // ramps and a redesign under way
+            QelProcessorProbe::builderPass (p);
+            if (std::find (between.begin(), between.end(), block) != between.end())
+            {
+                const float levels[] = { p.getOutputLevelDb (0), p.getOutputLevelDb (1) };
+                p.processBlock (empty, midi);
+                EXPECT_EQ (p.getOutputLevelDb (0), levels[0]) << "before block " << block;
+                EXPECT_EQ (p.getOutputLevelDb (1), levels[1]) << "before block " << block;
+            }
+            juce::AudioBuffer<float> piece (audio.getArrayOfWritePointers(), 2, block * blockSize, blockSize);
+            p.processBlock (piece, midi);
+        }
+        return audio;
+    };
+
+    const auto plain = render (false, {});
+    expectEqualBuffers (render (true, {}), plain);
+    expectEqualBuffers (render (false, { 3, numBlocks / 2, numBlocks / 2 + 1 }), plain);
 }

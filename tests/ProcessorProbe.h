@@ -42,6 +42,8 @@ struct QelProcessorProbe
     }
     static const FilterBank& filters (const Processor& p) { return p.engine.filters; }
     static AudioEngineState& engine (Processor& p) { return p.engine; }
+    /** What the block driver does after a sub-block left a state non-finite. */
+    static void resetChain (Processor& p) { p.resetChainState(); }
     /** The plain values the engine played in its last sub-block. */
     static const RawParameterValues& playing (const Processor& p) { return p.lastFiniteRaw; }
 };

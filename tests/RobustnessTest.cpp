@@ -1,4 +1,6 @@
 #include "ProcessorProbe.h"
+#include "dsp/UnplayableInput.h"
+#include "reference/ReferenceChain.h"
 
 #include <gtest/gtest.h>
 
@@ -92,30 +94,62 @@ TEST (Robustness, HostileSamplesPassBypassUntouchedAndTheChainRecovers)
     constexpr double rate = 48000.0;
     constexpr int length = 24000;
     constexpr float ceiling = 0.9996546f + 2.0e-7f;
+    constexpr float bound = largestPlayableInput;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float justAbove = std::nextafter (bound, inf), justBelow = std::nextafter (bound, 0.0f);
     const struct
     {
         const char* name;
         float value;
-        bool finite;
+        bool played; // or counted as silence
     } hostile[] = { { "NaN", std::numeric_limits<float>::quiet_NaN(), false },
-                    { "+inf", std::numeric_limits<float>::infinity(), false },
-                    { "-inf", -std::numeric_limits<float>::infinity(), false },
-                    { "1e30", 1.0e30f, true },
-                    { "-1e30", -1.0e30f, true },
+                    { "+inf", inf, false },
+                    { "-inf", -inf, false },
+                    { "3.4e38", 3.4e38f, false },
+                    { "-1e30", -1.0e30f, false },
+                    { "1e10", 1.0e10f, false },
+                    { "just above the bound", justAbove, false },
+                    { "-just above the bound", -justAbove, false },
+                    { "the bound", bound, true },
+                    { "just below the bound", justBelow, true },
+                    { "-just below the bound", -justBelow, true },
                     { "denormal", 1.0e-40f, true } };
 
     // Repeatable renders: the drift's seed fixed and every post built in time.
-    auto render = [] (const juce::AudioBuffer<float>& input, int cleanMode, bool bypassed, float globalMix)
+    auto prepared = [] (QelQuorlitharAudioProcessor& p, int cleanMode, bool bypassed, float globalMix)
     {
-        QelQuorlitharAudioProcessor p;
         setEverythingHot (p, cleanMode);
         setPlain (p, "bypassOn", bypassed ? 1.0f : 0.0f);
         setPlain (p, "globalMix", globalMix);
         p.prepareToPlay (rate, 256);
         QelProcessorProbe::engine (p).random.setSeed (3);
+    };
+    auto render = [&] (const juce::AudioBuffer<float>& input, int cleanMode, bool bypassed, float globalMix)
+    {
+        QelQuorlitharAudioProcessor p;
+        prepared (p, cleanMode, bypassed, globalMix);
         juce::AudioBuffer<float> out;
         out.makeCopyOf (input);
         processWithPromptBuilder (p, out, 256);
+        return out;
+    };
+    // The reference chain plays every finite sample as it comes: what the
+    // engine renders for samples it plays.
+    auto renderModel = [&] (const juce::AudioBuffer<float>& input, int cleanMode, float globalMix)
+    {
+        QelQuorlitharAudioProcessor p;
+        prepared (p, cleanMode, false, globalMix);
+        const reference::Settings settings { QelProcessorProbe::playing (p).v };
+        reference::Chain chain;
+        chain.prepare (rate, 2, 256, settings);
+        chain.seedDrift (3);
+        juce::AudioBuffer<float> out;
+        out.makeCopyOf (input);
+        for (int start = 0; start < length; start += 256)
+        {
+            float* block[] = { out.getWritePointer (0, start), out.getWritePointer (1, start) };
+            chain.processSubBlock (block, std::min (256, length - start), settings);
+        }
         return out;
     };
     auto sameBits = [] (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
@@ -129,45 +163,53 @@ TEST (Robustness, HostileSamplesPassBypassUntouchedAndTheChainRecovers)
     for (float globalMix : { 100.0f, 0.0f })
         for (bool bypassed : { false, true })
             for (const auto& h : hostile)
-                for (int position : { 0, 137, 255, 1300 })
-                {
-                    // A bad sample on each channel, the second one in another sub-block when position allows.
-                    const int positions[] = { position, position / 2 + 300 };
-                    juce::AudioBuffer<float> input (2, length), zeroed;
-                    fillTestSignal (input, 0, rate);
-                    zeroed.makeCopyOf (input);
-                    for (int ch = 0; ch < 2; ++ch)
+                for (int badChannels : { 1, 2 })
+                    for (int position : { 0, 137, 255, 1300 })
                     {
-                        input.setSample (ch, positions[ch], h.value);
-                        zeroed.setSample (ch, positions[ch], 0.0f);
-                    }
-                    const auto out = render (input, position % 3, bypassed, globalMix);
-
-                    const auto where = juce::String (h.name) + " at " + juce::String (position) + (bypassed ? ", bypassed" : "")
-                                       + ", global mix " + juce::String (globalMix);
-                    if (bypassed)
-                    {
-                        ASSERT_TRUE (sameBits (out, input)) << where << ": a full bypass passes the input bit for bit";
-                        continue;
-                    }
-                    if (! h.finite)
-                    {
-                        // The bad samples count as silence, for the chain and for the dry part.
-                        ASSERT_TRUE (sameBits (out, render (zeroed, position % 3, false, globalMix)))
-                            << where << ": the output is that of the input with 0 in place of the bad samples";
-                        continue;
-                    }
-                    for (int ch = 0; ch < 2; ++ch)
-                        for (int n = 0; n < length; ++n)
+                        // A bad sample on the left, or on each channel, the second one in another
+                        // sub-block when position allows.
+                        const int positions[] = { position, position / 2 + 300 };
+                        juce::AudioBuffer<float> input (2, length), zeroed;
+                        fillTestSignal (input, 0, rate);
+                        zeroed.makeCopyOf (input);
+                        for (int ch = 0; ch < badChannels; ++ch)
                         {
-                            const bool dryBadSample = globalMix == 0.0f && n == positions[ch];
-                            if (! dryBadSample)
-                            {
-                                ASSERT_LE (std::abs (out.getSample (ch, n)), ceiling) << where << ", channel " << ch << " sample " << n;
-                            }
+                            input.setSample (ch, positions[ch], h.value);
+                            zeroed.setSample (ch, positions[ch], 0.0f);
                         }
-                    EXPECT_GT (out.getRMSLevel (0, length - 4800, 4800), 0.05f) << where << ": the sound came back";
-                }
+                        const auto out = render (input, position % 3, bypassed, globalMix);
+
+                        const auto where = juce::String (h.name) + " at " + juce::String (position) + " on "
+                                           + juce::String (badChannels) + " channels" + (bypassed ? ", bypassed" : "")
+                                           + ", global mix " + juce::String (globalMix);
+                        if (bypassed)
+                        {
+                            ASSERT_TRUE (sameBits (out, input)) << where << ": a full bypass passes the input bit for bit";
+                            continue;
+                        }
+                        if (! h.played)
+                        {
+                            // The bad samples count as silence, for the chain and for the dry part.
+                            ASSERT_TRUE (sameBits (out, render (zeroed, position % 3, false, globalMix)))
+                                << where << ": the output is that of the input with 0 in place of the bad samples";
+                            continue;
+                        }
+                        ASSERT_TRUE (sameBits (out, renderModel (input, position % 3, globalMix)))
+                            << where << ": a sample within the bound is played as it comes";
+                        // A single sample 60 dB over full scale may pass the limiter's
+                        // ceiling by a hair, never full scale.
+                        const float limit = std::abs (h.value) > 1.0f ? 1.0f : ceiling;
+                        for (int ch = 0; ch < 2; ++ch)
+                            for (int n = 0; n < length; ++n)
+                            {
+                                const bool dryBadSample = globalMix == 0.0f && ch < badChannels && n == positions[ch];
+                                if (! dryBadSample)
+                                {
+                                    ASSERT_LE (std::abs (out.getSample (ch, n)), limit) << where << ", channel " << ch << " sample " << n;
+                                }
+                            }
+                        EXPECT_GT (out.getRMSLevel (0, length - 4800, 4800), 0.05f) << where << ": the sound came back";
+                    }
 }
 
 TEST (Robustness, NonFiniteParameterValuesAreIgnored)

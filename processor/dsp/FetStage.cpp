@@ -10,6 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+/** The soft clip after the compressor. In QUORTER (q 1) its input carries a
+    small constant bias, which the 15 Hz high-pass after it takes out again. */
+inline float softClip (float x, float gain, float q) noexcept
+{
+    const float drive = 1.1f * (1.0f + q);
+    return fastTanh ((10.0f * x * gain + 0.003f * q) * drive) / drive;
+}
+} // namespace
+
 void FetStage::prepare (int numChannels, double sampleRate)
 {
     channels.resize ((size_t) numChannels);
@@ -24,6 +35,16 @@ void FetStage::prepare (int numChannels, double sampleRate)
 void FetStage::resetState() noexcept
 {
     std::fill (channels.begin(), channels.end(), ChannelState {});
+}
+
+void FetStage::startHighPassAtRest (FilterBank& filters, float quorter) noexcept
+{
+    // Silence reaches the high-pass as the soft clip's bias alone; from a
+    // zero state it would play the high-pass's step response (a thump) at
+    // every start, so it starts where that constant input leaves it.
+    const float silence = softClip (0.0f, 1.0f, quorter);
+    for (size_t ch = 0; ch < filters.fetHighPass.size(); ++ch)
+        settleLane (filters.fetHighPassLanes, (int) ch, filters.fetHighPass[ch], silence);
 }
 
 float FetStage::stepTarget (float level) noexcept
@@ -88,11 +109,7 @@ void FetStage::process (float* const* y, int numChannels, int numSamples, Filter
         const float* gain = highPasses[ch];
         float* shaped = shapes[ch];
         for (int n = 0; n < numSamples; ++n)
-        {
-            const float q = v.quorterFlag[n];
-            const float drive = 1.1f * (1.0f + q);
-            shaped[n] = fastTanh ((10.0f * x[n] * gain[n] + 0.003f * q) * drive) / drive;
-        }
+            shaped[n] = softClip (x[n], gain[n], v.quorterFlag[n]);
     }
 
     // The 15 Hz high-pass only counts in QUORTER, but runs on every sample the stage runs.

@@ -17,6 +17,11 @@ public:
     /** Clears the compressor's per-channel state; the hold is kept. */
     void resetState() noexcept;
 
+    /** Puts the FET high-pass's state where silence at the given QUORTER flag
+        leaves it, so that silence in gives silence out from the first
+        sample. Outside QUORTER that state is zero. Real-time safe. */
+    void startHighPassAtRest (FilterBank& filters, float quorter) noexcept;
+
     /** Runs the stage in place over a run of samples of every channel (one or two). */
     void process (float* const* y, int numChannels, int numSamples, FilterBank& filters, const SampleValues& v,
                   Scratch& scratch) noexcept;

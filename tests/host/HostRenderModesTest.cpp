@@ -45,16 +45,21 @@ struct Workspace
         audio.applyGainRamp (0, 240, 0.0f, 1.0f);
         juce::String error;
         ASSERT_TRUE (writeWavFile (input(), audio, rate, error)) << error;
+        audio.clear();
+        ASSERT_TRUE (writeWavFile (silence(), audio, rate, error)) << error;
     }
 
     juce::File input() const { return folder.getChildFile ("input.wav"); }
+    juce::File silence() const { return folder.getChildFile ("silence.wav"); }
 
-    /** Renders input.wav with quor_host (through the binary when plugIn), or
-        gives an empty buffer after a failed expectation. */
-    juce::AudioBuffer<float> render (bool plugIn, const juce::StringArray& settings) const
+    /** Renders input.wav (or the file given) with quor_host (through the
+        binary when plugIn), or gives an empty buffer after a failed
+        expectation. */
+    juce::AudioBuffer<float> render (bool plugIn, const juce::StringArray& settings, const juce::File& in = {}) const
     {
         const auto out = folder.getChildFile (plugIn ? "plugin.wav" : "direct.wav");
-        juce::StringArray command { QUOR_HOST_PATH, "--in", input().getFullPathName(), "--out", out.getFullPathName(),
+        const auto source = in == juce::File() ? input() : in;
+        juce::StringArray command { QUOR_HOST_PATH, "--in", source.getFullPathName(), "--out", out.getFullPathName(),
                                   "--block", juce::String (blockSize) };
         if (plugIn)
             command.addArray (juce::StringArray { "--plugin", QUOR_PLUGIN_PATH });
@@ -181,4 +186,19 @@ TEST (HostRenderModes, WithTapeTheBinaryStartsLikeTheProcessorWithoutAClick)
         }
     }
     EXPECT_GE (presetsWithTape, 5);
+}
+
+// A host starts playback from silence after its prepare and state restore;
+// no setting may play anything into it.
+TEST (HostRenderModes, SilenceStaysSilentFromTheFirstSampleInBothModes)
+{
+    const Workspace w;
+    for (const auto& preset : PresetManager::factoryPresetFileNames())
+        for (bool plugIn : { false, true })
+        {
+            const auto out = w.render (plugIn, presetSetting (preset), w.silence());
+            ASSERT_EQ (out.getNumSamples(), length) << preset;
+            EXPECT_LE (out.getMagnitude (0, length), 1.0e-6f) << preset << (plugIn ? " through the binary" : " direct")
+                                                               << ": above -120 dBFS";
+        }
 }

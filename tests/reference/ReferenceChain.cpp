@@ -99,6 +99,8 @@ void Chain::prepare (double fs, int numChannels, int maxBlockSize, const Setting
                                  { &tapeGate, 50.0 }, { &bypass, 30.0 } })
         smoother->reset (fs, ms / 1000.0);
     setTargets (s, true);
+    for (int ch = 0; ch < numChannels; ++ch)
+        fetStates[(size_t) ch].startHighPassAtRest (filters.channels[(size_t) ch], quorterFlag.getCurrentValue());
 
     lastLimiterMode = s.choice (rawClipMode);
     const bool aggro = lastLimiterMode == 2;

@@ -24,6 +24,42 @@ float Fet::nextStepGain()
     return previousStep;
 }
 
+namespace
+{
+float softClip (float y, float gain, float q)
+{
+    const float drive = 1.1f * (1.0f + q);
+    return tanhOf ((10.0f * y * gain + 0.003f * q) * drive) / drive;
+}
+} // namespace
+
+// The framework's transposed direct form II, on a state of the model's own.
+float Fet::highPass (const ChannelFilters& f, float x)
+{
+    const float* c = f.fetHighPass.coefficients->getRawCoefficients(); // b0 b1 b2 a1 a2
+    const float y = (c[0] * x) + highPassState[0];
+    highPassState[0] = (c[1] * x) - (c[3] * y) + highPassState[1];
+    highPassState[1] = (c[2] * x) - (c[4] * y);
+    return y;
+}
+
+void Fet::startHighPassAtRest (const ChannelFilters& f, float quorterFlag)
+{
+    // Settled: the output y = x (b0 + b1 + b2) / (1 + a1 + a2) for every
+    // sample, which the two state equations give with the state held. A
+    // design without that (1 + a1 + a2 not above 0) starts from zero.
+    const double x = softClip (0.0f, 1.0f, quorterFlag);
+    const float* c = f.fetHighPass.coefficients->getRawCoefficients();
+    const double margin = 1.0 + c[3] + c[4];
+    highPassState[0] = highPassState[1] = 0.0f;
+    if (x == 0.0 || ! (margin > 0.0))
+        return;
+    const double y = x * ((double) c[0] + c[1] + c[2]) / margin;
+    const double second = x * c[2] - y * c[4];
+    highPassState[1] = (float) second;
+    highPassState[0] = (float) (x * c[1] - y * c[3] + second);
+}
+
 float Fet::process (float y, ChannelFilters& f, const SampleInputs& in, float attack, float release,
                     float cleanRelease, float smoothing)
 {
@@ -39,9 +75,8 @@ float Fet::process (float y, ChannelFilters& f, const SampleInputs& in, float at
     const float step = nextStepGain();
     gain = gain + (step - gain) * smoothing;
 
-    const float drive = 1.1f * (1.0f + q);
-    const float s = tanhOf ((10.0f * y * gain + 0.003f * q) * drive) / drive;
-    const float w = s + q * (f.fetHighPass.processSample (s) - s);
+    const float s = softClip (y, gain, q);
+    const float w = s + q * (highPass (f, s) - s);
     return 1.2589254f * w * dbToGain (-5.0f * m) * m + (1.0f - m) * y;
 }
 } // namespace reference
