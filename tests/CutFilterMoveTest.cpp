@@ -4,6 +4,7 @@
 // large state into a large output. Small moves and held settings render as they
 // always have.
 
+#include "AudioFingerprint.h"
 #include "ProcessorProbe.h"
 
 #include <gtest/gtest.h>
@@ -124,24 +125,6 @@ TEST (CutFilterMove, PresetLoadsAndSlotSwitchesWhilePlayingDoNotBurst)
     presetFile.deleteFile();
 }
 
-namespace
-{
-uint64_t fingerprint (const juce::AudioBuffer<float>& b)
-{
-    uint64_t hash = 14695981039346656037ull; // 64-bit FNV-1a over the samples' bits
-    for (int ch = 0; ch < b.getNumChannels(); ++ch)
-        for (int n = 0; n < b.getNumSamples(); ++n)
-        {
-            uint32_t bits = 0;
-            const float x = b.getSample (ch, n);
-            std::memcpy (&bits, &x, sizeof bits);
-            for (int i = 0; i < 4; ++i)
-                hash = (hash ^ ((bits >> (8 * i)) & 0xffu)) * 1099511628211ull;
-        }
-    return hash;
-}
-} // namespace
-
 // The fingerprints are those of the renders before the cut filters' moves were
 // limited; these settings never reach the limit, so not one sample may change.
 TEST (CutFilterMove, HeldSettingsAndSmallMovesRenderAsBefore)
@@ -188,6 +171,6 @@ TEST (CutFilterMove, HeldSettingsAndSmallMovesRenderAsBefore)
             setPlain (p, id, value);
         processWithBuilderEvery (p, second, c.blockSize, c.buildEvery, half / c.blockSize);
 
-        EXPECT_EQ (fingerprint (buffer), c.expected) << c.name << ": 0x" << std::hex << fingerprint (buffer);
+        EXPECT_EQ (audioFingerprint (buffer), c.expected) << c.name << ": 0x" << std::hex << audioFingerprint (buffer);
     }
 }

@@ -3,6 +3,7 @@
 // precision used to round them onto or outside it; and the designs that were
 // stable all along, which are all of them at the common rates, are unchanged.
 
+#include "AudioFingerprint.h"
 #include "ProcessorProbe.h"
 #include "dsp/CoefficientDesigns.h"
 #include "dsp/Limiter.h"
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace
 {
@@ -79,22 +79,6 @@ struct StabilityCheck
 std::array<IirCoefficients::Ptr, numBundleSlots> bundleWithCutsAt (double rate, float hz, float amount)
 {
     return designCoefficientBundle ({(float) rate, hz, hz, hz, hz, amount, amount, amount, amount, amount, 0.707f});
-}
-
-/** A 64-bit FNV-1a hash of the output's bits, channel after channel. */
-uint64_t hashOf (const juce::AudioBuffer<float>& b)
-{
-    uint64_t h = 14695981039346656037ull;
-    for (int ch = 0; ch < b.getNumChannels(); ++ch)
-        for (int n = 0; n < b.getNumSamples(); ++n)
-        {
-            uint32_t bits = 0;
-            const float x = b.getSample (ch, n);
-            std::memcpy (&bits, &x, sizeof bits);
-            for (int byte = 0; byte < 4; ++byte)
-                h = (h ^ ((bits >> (8 * byte)) & 0xffu)) * 1099511628211ull;
-        }
-    return h;
 }
 } // namespace
 
@@ -224,6 +208,6 @@ TEST (FilterStability, SteadyRendersAtCommonRatesKeepTheirBits)
         juce::AudioBuffer<float> buffer (2, (int) c.rate);
         fillTestSignal (buffer, 0, c.rate, 0.7f);
         processWithPromptBuilder (p, buffer, 256);
-        EXPECT_EQ (hashOf (buffer), c.hash) << c.rate << " Hz, case " << (&c - cases);
+        EXPECT_EQ (audioFingerprint (buffer), c.hash) << c.rate << " Hz, case " << (&c - cases);
     }
 }
