@@ -168,7 +168,8 @@ TEST (CoefficientBuilder, TheBuilderEmptiesTheBoxSoonAfterAnAdoption)
     buffer.clear();
     juce::MidiBuffer midi;
     p.processBlock (buffer, midi); // adopts it and hands back the one prepareToPlay made
-    for (int i = 0; i < 300 && !madeByPrepare.expired(); ++i)
+    // The builder frees the bundle, then marks its place empty.
+    for (int i = 0; i < 300 && (!madeByPrepare.expired() || !Probe::handBackBoxIsEmpty (p)); ++i)
         juce::Thread::sleep (5);
     EXPECT_TRUE (madeByPrepare.expired()) << "the handed-back bundle is still in the box 1.5 s after the adoption";
     EXPECT_TRUE (Probe::handBackBoxIsEmpty (p));
