@@ -10,6 +10,7 @@
 
 #include <poll.h>
 
+#include <atomic>
 #include <vector>
 
 // The framework's queue callback would otherwise swallow the throw that ends a
@@ -62,18 +63,17 @@ namespace quor
 {
 int32_t dispatchWaitingMessages() noexcept
 {
-    // Set while a call runs on this thread: a nested call would take the outer
-    // call's marker for its own.
-    thread_local bool running = false;
+    // Set while a call runs: a nested call would take the outer call's marker
+    // for its own. Calls dispatch only on the message thread, so one flag
+    // serves, and the binary keeps no thread-local storage of its own.
+    static std::atomic<bool> running { false };
 
-    if (running)
+    if (running.exchange (true))
         return AAX_SUCCESS;
-
-    running = true;
 
     struct Leave
     {
-        ~Leave() { running = false; }
+        ~Leave() { running.store (false); }
     } leave;
 
     auto result = AAX_SUCCESS;
