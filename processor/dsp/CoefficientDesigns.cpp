@@ -2,6 +2,7 @@
 
 #include "../GainTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,19 +24,90 @@ bool polesInside (const std::array<float, 6>& design) noexcept
     return a2 < 1.0 && 1.0 + a1 + a2 > 0.0 && 1.0 - a1 + a2 > 0.0;
 }
 
-/** The nearest float at or above x. */
-float roundedUp (double x) noexcept
+/** Above 96 kHz the framework's single-precision designs of low cutoffs stray
+    far from their settings (in cutoff and, for low-passes, in gain at DC), so
+    every high- and low-pass below 1 % of the rate is stored from the exact
+    design instead. At 96 kHz and below the framework's designs stand. */
+bool storedFromExactDesign (double sampleRate, float frequency) noexcept
 {
-    const auto f = (float) x;
-    return (double) f < x ? std::nextafter (f, std::numeric_limits<float>::infinity()) : f;
+    return sampleRate > 96000.0 && frequency < 0.01 * sampleRate;
 }
 
-/** A design made in double precision, stored with a1 and a2 rounded up: the
-    margin 1 + a1 + a2 only grows, and a2 stays below 1 for the low cutoffs
-    that need this. */
-std::array<float, 6> storedTowardStability (const std::array<double, 6>& d) noexcept
+/** One step of the stored margin 1 + a1 + a2 at low cutoffs: there a1 lies in
+    [-2, -1) and a2 in [0.5, 1), multiples of 2^-23 and 2^-24, so the margin is
+    a multiple of 2^-24 and no positive margin below that can be stored. */
+constexpr double marginStep = 1.0 / 16777216.0;
+
+/** The margin of the exact second-order high- or low-pass (both share their
+    poles): 4 t^2 / (1 + t / q + t^2), with t = tan (pi f / fs). */
+double exactMargin (double t, double q) noexcept
 {
-    return { (float) d[0], (float) d[1], (float) d[2], 1.0f, roundedUp (d[4]), roundedUp (d[5]) };
+    return 4.0 * t * t / (1.0 + t / q + t * t);
+}
+
+/** The t = tan (pi f / fs) at which the design of quality q has margin m: the
+    positive root of (4 - m) t^2 - (m / q) t - m = 0. */
+double tanAtMargin (double m, double q) noexcept
+{
+    const double b = m / q;
+    return (b + std::sqrt (b * b + 4.0 * (4.0 - m) * m)) / (2.0 * (4.0 - m));
+}
+
+/** Of the floats x for which margin - 1 - x is a float as well, so that the
+    stored a1 and a2 add up to the margin exactly, the one nearest a2. */
+float feedbackNearest (double a2, double margin) noexcept
+{
+    const auto fits = [margin] (float x)
+    {
+        const double a1 = margin - 1.0 - x;
+        return (double) (float) a1 == a1;
+    };
+    constexpr auto inf = std::numeric_limits<float>::infinity();
+    auto below = (float) a2;
+    if ((double) below > a2)
+        below = std::nextafter (below, -inf);
+    auto above = std::nextafter (below, inf);
+    while (! fits (below))
+        below = std::nextafter (below, -inf);
+    while (! fits (above))
+        above = std::nextafter (above, inf);
+    return a2 - below <= above - a2 ? below : above;
+}
+
+/** The exact design stored with its margin at the positive multiple of a step
+    nearest the exact one: the setting's quality at the cutoff that margin
+    stores, which lies above the setting where the margin had to be raised
+    to one step, never a sharper filter. A low-pass takes its numerator from
+    the stored denominator, so its gain at DC is exactly 1; a high-pass keeps
+    its numerator's exact zero at DC. */
+std::array<float, 6> designAtNearestMargin (double sampleRate, float frequency, float q, bool lowPass) noexcept
+{
+    const double quality = q;
+    const double wanted = exactMargin (std::tan (juce::MathConstants<double>::pi * frequency / sampleRate), quality);
+    const double margin = std::max (1.0, std::round (wanted / marginStep)) * marginStep;
+    const double t = tanAtMargin (margin, quality);
+    const float a2 = feedbackNearest (1.0 - 2.0 * t / quality / (1.0 + t / quality + t * t), margin);
+    const auto a1 = (float) (margin - 1.0 - a2);
+    if (lowPass)
+        return { (float) (margin / 4.0), (float) (margin / 2.0), (float) (margin / 4.0), 1.0f, a1, a2 };
+    const auto b0 = (float) ((1.0 - a1 + a2) / 4.0);
+    return { b0, -2.0f * b0, b0, 1.0f, a1, a2 };
+}
+
+/** A high- or low-pass as the framework designs it, unless it lies where the
+    exact design is stored, or the framework's rounding left a pole on or
+    outside the unit circle. */
+std::array<float, 6> passDesign (double sampleRate, float frequency, float q, bool lowPass)
+{
+    using Framework = juce::dsp::IIR::ArrayCoefficients<float>;
+    if (! storedFromExactDesign (sampleRate, frequency))
+    {
+        const auto design = lowPass ? Framework::makeLowPass (sampleRate, frequency, q)
+                                    : Framework::makeHighPass (sampleRate, frequency, q);
+        if (polesInside (design))
+            return design;
+    }
+    return designAtNearestMargin (sampleRate, frequency, q, lowPass);
 }
 
 /** The sixteen designs as the stable array designs give them (b0 b1 b2
@@ -74,25 +146,12 @@ std::array<std::array<float, 6>, numBundleSlots> designValues (const CoeffParams
 
 std::array<float, 6> StableArrayDesigns::makeHighPass (double sampleRate, float frequency, float q)
 {
-    const auto design = ArrayCoefficients<float>::makeHighPass (sampleRate, frequency, q);
-    if (polesInside (design))
-        return design;
-    return storedTowardStability (ArrayCoefficients<double>::makeHighPass (sampleRate, frequency, q));
+    return passDesign (sampleRate, frequency, q, false);
 }
 
 std::array<float, 6> StableArrayDesigns::makeLowPass (double sampleRate, float frequency, float q)
 {
-    const auto design = ArrayCoefficients<float>::makeLowPass (sampleRate, frequency, q);
-    if (polesInside (design))
-        return design;
-    auto stored = storedTowardStability (ArrayCoefficients<double>::makeLowPass (sampleRate, frequency, q));
-    // Unit gain at DC: b0 + b1 + b2 = 1 + a1 + a2. That sum of the stored
-    // floats is exact near z = 1 and small enough that a quarter of it is a
-    // float too.
-    const auto quarterMargin = (float) ((1.0 + (double) stored[4] + (double) stored[5]) / 4.0);
-    stored[0] = stored[2] = quarterMargin;
-    stored[1] = 2.0f * quarterMargin;
-    return stored;
+    return passDesign (sampleRate, frequency, q, true);
 }
 
 std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (const CoeffParams& p)

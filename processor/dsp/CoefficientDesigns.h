@@ -6,15 +6,16 @@
 #include <array>
 
 /** The framework's second-order array designs (b0 b1 b2 a0 a1 a2, a0 = 1), but
-    for high- and low-passes that stay stable at every sample rate. A low cutoff
-    at a high rate leaves the poles so close to z = 1 that the framework's
-    single-precision arithmetic can round them onto or outside the unit circle:
-    the stability margin 1 + a1 + a2 shrinks with (cutoff / rate) squared and
-    falls below one rounding step of a1. Such a design is made in double
-    precision instead and its feedback coefficients are rounded up, which keeps
-    the margin positive; a low-pass then takes its numerator from the rounded
-    denominator, so that its gain at DC stays exactly 1. Designs the framework
-    already gets stable are returned as it makes them, bit for bit. */
+    with high- and low-passes stored close to their settings and stable at
+    every sample rate. A low cutoff at a high rate leaves the poles so close
+    to z = 1 that the framework's single-precision arithmetic strays far from
+    the setting or rounds a pole onto or outside the unit circle: the margin
+    1 + a1 + a2 shrinks with (cutoff / rate) squared toward one rounding step.
+    Above 96 kHz every high- and low-pass below 1 % of the rate, and at any
+    rate a design the framework gets unstable, is designed in double precision
+    and stored with the positive margin nearest the exact one, at the
+    setting's quality; a low-pass passes DC at exactly unit gain, a high-pass
+    blocks it exactly. The other designs are the framework's, bit for bit. */
 struct StableArrayDesigns : juce::dsp::IIR::ArrayCoefficients<float>
 {
     static std::array<float, 6> makeHighPass (double sampleRate, float frequency, float q);

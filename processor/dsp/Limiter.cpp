@@ -2,6 +2,7 @@
 
 #include "../ParameterIds.h"
 #include "ChannelCount.h"
+#include "CoefficientDesigns.h"
 #include "FilterBlock.h"
 #include "TimeConstants.h"
 
@@ -13,8 +14,8 @@ void Limiter::prepare (int numChannels, double sampleRate)
     channels.resize ((size_t) numChannels);
     resetState();
     rate = sampleRate;
-    aggroDetector = IirCoefficients::makeHighPass (sampleRate, 45.0f, 0.707f);
-    safeDetector = IirCoefficients::makeHighPass (sampleRate, 80.0f, 0.707f);
+    aggroDetector = new IirCoefficients (StableArrayDesigns::makeHighPass (sampleRate, 45.0f, 0.707f));
+    safeDetector = new IirCoefficients (StableArrayDesigns::makeHighPass (sampleRate, 80.0f, 0.707f));
 }
 
 void Limiter::resetState() noexcept

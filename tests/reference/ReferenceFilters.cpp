@@ -17,45 +17,70 @@ float clamp01 (float x)
 }
 
 // High- and low-passes as the framework designs them in single precision,
-// unless rounding put a pole on or outside the unit circle (1 + a1 + a2 not
-// above 0, which low cutoffs at high rates reach): then designed in double
-// precision, with a1 and a2 rounded up to the next float, and a low-pass's
-// numerator a quarter, a half and a quarter of 1 + a1 + a2.
+// except above 96 kHz below 1 % of the rate, and wherever rounding put a pole
+// on or outside the unit circle (1 + a1 + a2 not above 0). Those are stored
+// from the double-precision design: the margin 1 + a1 + a2 is the multiple of
+// 2^-24 nearest the design's own, and at least one; the cutoff is the one
+// that gives that margin at the same Q, found by bisection; a2 is the float
+// nearest that design's a2 for which margin - 1 - a2 is a float too (a1). A
+// low-pass's numerator is a quarter, a half and a quarter of the margin; a
+// high-pass's is (1 - a1 + a2) / 4 times 1, -2 and 1.
 bool stable (const std::array<float, 6>& c)
 {
     const double a1 = c[4], a2 = c[5];
     return a2 < 1.0 && 1.0 + a1 + a2 > 0.0 && 1.0 - a1 + a2 > 0.0;
 }
 
-float upward (double x)
+double doubleMargin (double fs, double hz, double q)
 {
-    float f = (float) x;
-    while ((double) f < x)
-        f = std::nextafterf (f, 2.0f);
-    return f;
+    const auto d = juce::dsp::IIR::ArrayCoefficients<double>::makeHighPass (fs, hz, q);
+    return 1.0 + d[4] + d[5];
+}
+
+std::array<float, 6> exactlyStored (double fs, float hz, float q, bool lowPass)
+{
+    const double step = std::ldexp (1.0, -24);
+    const double margin = std::max (1.0, std::round (doubleMargin (fs, hz, q) / step)) * step;
+    double lo = 0.0, hi = 0.25 * fs;
+    for (int i = 0; i < 200; ++i)
+    {
+        const double mid = 0.5 * (lo + hi);
+        (doubleMargin (fs, mid, q) < margin ? lo : hi) = mid;
+    }
+    const double a2 = juce::dsp::IIR::ArrayCoefficients<double>::makeHighPass (fs, 0.5 * (lo + hi), q)[5];
+    auto isFloat = [] (double x) { return (double) (float) x == x; };
+    float x = (float) a2;
+    for (int i = 0; i < 3; ++i)
+        x = std::nextafterf (x, -2.0f);
+    float best = x;
+    for (int i = 0; i < 6; ++i, x = std::nextafterf (x, 2.0f))
+        if (isFloat (margin - 1.0 - x) && (! isFloat (margin - 1.0 - best) || std::abs (x - a2) < std::abs (best - a2)))
+            best = x;
+    const auto a1 = (float) (margin - 1.0 - best);
+    if (lowPass)
+        return { (float) (margin * 0.25), (float) (margin * 0.5), (float) (margin * 0.25), 1.0f, a1, best };
+    const auto b = (float) ((1.0 - a1 + best) * 0.25);
+    return { b, -2.0f * b, b, 1.0f, a1, best };
+}
+
+bool exactlyStoredAt (double fs, float hz)
+{
+    return fs > 96000.0 && hz < 0.01 * fs;
 }
 
 Design highPass (double fs, float hz, float q)
 {
     auto c = juce::dsp::IIR::ArrayCoefficients<float>::makeHighPass (fs, hz, q);
-    if (! stable (c))
-    {
-        const auto d = juce::dsp::IIR::ArrayCoefficients<double>::makeHighPass (fs, hz, q);
-        c = { (float) d[0], (float) d[1], (float) d[2], 1.0f, upward (d[4]), upward (d[5]) };
-    }
+    if (exactlyStoredAt (fs, hz) || ! stable (c))
+        c = exactlyStored (fs, hz, q, false);
     return new C (c);
 }
 
 Design lowPass (double fs, float hz, float q)
 {
     auto c = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (fs, hz, q);
-    if (! stable (c))
-    {
-        const auto d = juce::dsp::IIR::ArrayCoefficients<double>::makeLowPass (fs, hz, q);
-        const float a1 = upward (d[4]), a2 = upward (d[5]);
-        const auto b = (float) ((1.0 + a1 + a2) * 0.25);
-        c = { b, b + b, b, 1.0f, a1, a2 };
-    }
+    if (exactlyStoredAt (fs, hz) || ! stable (c))
+        c = exactlyStored (fs, hz, q, true);
     return new C (c);
 }
 
@@ -131,6 +156,6 @@ void Filters::install (const DesignInputs& in)
 
 void Filters::installLimiterDetector (double fs, int clipMode)
 {
-    setAll (channels, &ChannelFilters::limiterDetector, C::makeHighPass (fs, clipMode == 2 ? 45.0f : 80.0f, 0.707f));
+    setAll (channels, &ChannelFilters::limiterDetector, highPass (fs, clipMode == 2 ? 45.0f : 80.0f, 0.707f));
 }
 } // namespace reference

@@ -1,0 +1,188 @@
+// Above 96 kHz the high- and low-passes with low cutoffs are stored as close to
+// their settings as single precision allows: the margin 1 + a1 + a2 at the
+// nearest storable step, the setting's Q, no gain at DC for a high-pass and
+// exactly unit gain there for a low-pass. So the default sound at a high rate
+// matches its sound at 48 kHz. At 96 kHz and below the designs are the
+// framework's own.
+
+#include "ProcessorProbe.h"
+#include "dsp/CoefficientDesigns.h"
+#include "dsp/Limiter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+namespace
+{
+constexpr double highRates[] = { 128000.0, 176400.0, 192000.0, 352800.0, 384000.0 };
+constexpr float butterworthQ = 0.707f;
+
+struct PassCheck
+{
+    int failures = 0;
+    std::string firstFailure;
+
+    void fail (const std::string& what, double rate, float hz, const char* filter)
+    {
+        if (failures++ == 0)
+            firstFailure = std::string (filter) + " at " + std::to_string (rate) + " Hz, setting "
+                           + std::to_string (hz) + " Hz: " + what;
+    }
+
+    /** A stored high- or low-pass (b0 b1 b2 a1 a2) of a Butterworth setting. */
+    void check (const IirCoefficients& design, double rate, float hz, bool lowPass, const char* filter)
+    {
+        const auto& c = design.coefficients;
+        const double b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
+
+        // The margin of the exact design, to the nearest positive step of 2^-24.
+        const long double t = std::tan (3.14159265358979323846264338327950288L * hz / rate);
+        const long double q = butterworthQ;
+        const long double exact = 4.0L * t * t / (1.0L + t / q + t * t);
+        const double step = std::ldexp (1.0, -24);
+        const double wanted = std::max (1.0, (double) std::round (exact / step)) * step;
+        const double margin = 1.0 + a1 + a2;
+        if (margin != wanted)
+            return fail ("margin " + std::to_string (margin / step) + " steps, not " + std::to_string (wanted / step), rate, hz, filter);
+
+        const double dc = b0 + b1 + b2;
+        if (lowPass ? dc != margin : dc != 0.0)
+            return fail ("gain at DC " + std::to_string (dc / margin), rate, hz, filter);
+
+        // The stored poles' own Q: 1 - a1 + a2 = 4 / (1 + t/Q + t^2).
+        const double sum = 1.0 - a1 + a2;
+        const double storedQ = std::sqrt (margin / sum) / (2.0 * (1.0 - a2) / sum);
+        if (std::abs (storedQ / butterworthQ - 1.0) > 1.0e-3)
+            return fail ("Q " + std::to_string (storedQ), rate, hz, filter);
+
+        const double peakDb = peakGainDb (b0, b1, b2, a1, a2, rate, hz);
+        if (peakDb > 0.1)
+            return fail ("peak of " + std::to_string (peakDb) + " dB", rate, hz, filter);
+    }
+
+    /** The largest gain from a quarter of the cutoff to 16 times it. */
+    static double peakGainDb (double b0, double b1, double b2, double a1, double a2, double rate, double hz)
+    {
+        double peak = 0.0;
+        for (int i = 0; i <= 48; ++i)
+        {
+            const double f = std::min (0.49 * rate, hz / 4.0 * std::pow (64.0, i / 48.0));
+            const auto z1 = std::polar (1.0, -2.0 * juce::MathConstants<double>::pi * f / rate);
+            const auto z2 = z1 * z1;
+            peak = std::max (peak, std::abs ((b0 + b1 * z1 + b2 * z2) / (1.0 + a1 * z1 + a2 * z2)));
+        }
+        return 20.0 * std::log10 (peak);
+    }
+};
+
+/** The builder's designs with all four cut filters at one frequency. */
+std::array<IirCoefficients::Ptr, numBundleSlots> bundleWithCutsAt (double rate, float hz)
+{
+    return designCoefficientBundle ({ (float) rate, hz, hz, hz, hz, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, butterworthQ });
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int sweepStride = 7; // many times slower: every seventh setting
+#else
+constexpr int sweepStride = 1;
+#endif
+} // namespace
+
+TEST (HighRateDesigns, EveryCutFilterIsStoredAtTheNearestStepWithItsQ)
+{
+    PassCheck check;
+    for (double rate : highRates)
+        for (int step = 0; step <= 19000; step += sweepStride)
+        {
+            const auto hz = (float) (10.0 + 0.01 * step);
+            const auto designs = bundleWithCutsAt (rate, hz);
+            check.check (*designs[0], rate, hz, false, "Input HPF");
+            check.check (*designs[1], rate, hz, true, "Input LPF");
+            check.check (*designs[2], rate, hz, false, "Output HPF");
+            check.check (*designs[3], rate, hz, true, "Output LPF");
+        }
+    EXPECT_EQ (check.failures, 0) << check.firstFailure;
+}
+
+TEST (HighRateDesigns, TheFixedLowFiltersAreStoredTheSameWay)
+{
+    PassCheck check;
+    FilterBank bank;
+    Limiter limiter;
+    for (double rate : highRates)
+    {
+        bank.prepare (1, rate, 10.0f, 10.0f);
+        check.check (*bank.dcBlocker[0].coefficients, rate, 15.0f, false, "DC blocker");
+        check.check (*bank.fetHighPass[0].coefficients, rate, 15.0f, false, "FET high-pass");
+        check.check (*bank.tapeDetectorHighPass.coefficients, rate, 90.0f, false, "tape detector");
+        check.check (*bank.tapeBandSplit[0].coefficients, rate, 700.0f, false, "band split");
+        check.check (*bank.outputHighPass[0].coefficients, rate, 10.0f, false, "prepared output HPF");
+        check.check (*bank.outputLowPass[0].coefficients, rate, 10.0f, true, "prepared output LPF");
+        check.check (*bundleWithCutsAt (rate, 10.0f)[10], rate, 700.0f, false, "band split (bundle)");
+        limiter.prepare (1, rate);
+        for (auto [clipMode, hz] : { std::pair { 1, 80.0f }, std::pair { 2, 45.0f } })
+        {
+            limiter.installSettings (clipMode, bank);
+            check.check (*bank.limiterDetectorHighPass[0].coefficients, rate, hz, false, "limiter detector");
+        }
+    }
+    EXPECT_EQ (check.failures, 0) << check.firstFailure;
+}
+
+TEST (HighRateDesigns, UpTo96kHzThePassesAreTheFrameworksOwn)
+{
+    using Framework = juce::dsp::IIR::ArrayCoefficients<float>;
+    int differing = 0;
+    for (double rate : { 44100.0, 48000.0, 88200.0, 96000.0 })
+        for (int step = 0; step <= 19000; step += sweepStride)
+        {
+            const auto hz = (float) (10.0 + 0.01 * step);
+            differing += StableArrayDesigns::makeHighPass (rate, hz, butterworthQ) != Framework::makeHighPass (rate, hz, butterworthQ);
+            differing += StableArrayDesigns::makeLowPass (rate, hz, butterworthQ) != Framework::makeLowPass (rate, hz, butterworthQ);
+        }
+    EXPECT_EQ (differing, 0);
+}
+
+namespace
+{
+/** The level in dB of a 0.25 sine of hz through the default settings (limiter
+    off), measured at its own frequency over the last half second of 1.5 s. */
+double defaultChainLevelDb (double rate, double hz)
+{
+    QelQuorlitharAudioProcessor p;
+    setPlain (p, "clipMode", 0.0f);
+    p.prepareToPlay (rate, 512);
+    const int length = (int) std::lround (1.5 * rate);
+    juce::AudioBuffer<float> buffer (2, length);
+    const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate;
+    for (int ch = 0; ch < 2; ++ch)
+        for (int n = 0; n < length; ++n)
+            buffer.setSample (ch, n, (float) (0.25 * std::sin (w * n)));
+    processWithPromptBuilder (p, buffer, 512);
+
+    const int window = (int) std::lround (std::floor (0.5 * hz) * rate / hz); // whole cycles
+    std::complex<double> sum;
+    for (int n = length - window; n < length; ++n)
+        sum += (double) buffer.getSample (0, n) * std::polar (1.0, -w * n);
+    return 20.0 * std::log10 (2.0 * std::abs (sum) / window);
+}
+} // namespace
+
+TEST (HighRateDesigns, TheDefaultSoundMatchesItsSoundAt48kHz)
+{
+    // At the two highest rates the 10 Hz high-passes can only be stored from
+    // about 13.7 and 14.9 Hz, which tells below 40 Hz.
+    const double tones[] = { 20.0, 25.0, 31.5, 40.0, 50.0, 80.0, 200.0, 1000.0, 5000.0 };
+    for (double hz : tones)
+    {
+        const double at48k = defaultChainLevelDb (48000.0, hz);
+        for (double rate : highRates)
+        {
+            if (hz < (rate > 200000.0 ? 40.0 : 20.0))
+                continue;
+            EXPECT_NEAR (defaultChainLevelDb (rate, hz), at48k, 0.3) << hz << " Hz at " << rate << " Hz";
+        }
+    }
+}
