@@ -101,7 +101,8 @@ bool isClosedCharacterReference (juce::CharPointer_UTF8 reference)
 
 bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings)
 {
-    if (text.containsIgnoreCase ("<!DOCTYPE") || holdsProcessingInstruction (text))
+    if (text.getNumBytesAsUTF8() > maxXmlTextBytes || text.containsIgnoreCase ("<!DOCTYPE")
+        || holdsProcessingInstruction (text))
         return false;
 
     int openings = 0;
