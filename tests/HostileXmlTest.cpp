@@ -55,10 +55,10 @@ std::vector<std::string> unclosedReferences()
     return texts;
 }
 
-/** A state element whose one attribute holds the unit count times. */
-std::string stateWithAttributeOf (const std::string& unit, size_t count)
+/** An element (a state's by default) whose one attribute holds the unit count times. */
+std::string stateWithAttributeOf (const std::string& unit, size_t count, const std::string& tag = "QuorlitharState")
 {
-    std::string text = "<QuorlitharState a=\"";
+    std::string text = "<" + tag + " a=\"";
 
     for (size_t i = 0; i < count; ++i)
         text += unit;
@@ -153,6 +153,14 @@ TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
                               },
                               shown (text).c_str());
     }
+
+    // A blob within the bound whose sanitised rewrite outgrows it ("&#;" reads
+    // as "&;" and is written back as "&amp;;") is refused by either slot.
+    const auto growing = binaryXmlOf (stateWithAttributeOf ("&#;", maxXmlTextBytes / 4, p.getParameterTree().state.getType().toString().toStdString()));
+    const auto beforeGrowing = takeSnapshot (p);
+    EXPECT_FALSE (p.storeSlotBlob (0, growing));
+    EXPECT_FALSE (p.storeSlotBlob (1, growing));
+    EXPECT_TRUE (takeSnapshot (p) == beforeGrowing);
 
     // The chunks with a refused slot A blob still load as a whole; slot A's
     // stored blob keeps its bytes (refused by every later read) and the live

@@ -16,6 +16,10 @@
     a preset file under 2 KB. */
 constexpr size_t maxXmlTextBytes = 64 * 1024;
 
+/** The largest binary XML (see readBinaryXml) whose text is within the bound:
+    the magic and the text's length (8 bytes), the text, a closing zero. */
+constexpr size_t maxBinaryXmlBytes = 8 + maxXmlTextBytes + 1;
+
 /** True when the framework's XML parser can be given this text without risk:
     it is no longer than maxXmlTextBytes, holds no DTD (whose entities the
     parser expands recursively), no processing instruction other than a

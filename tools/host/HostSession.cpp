@@ -12,10 +12,9 @@
 
 namespace
 {
-// A state file is the framework's binary XML: the magic and the text's length
-// (8 bytes), the text, a closing zero. A larger file holds more text than the
-// processor accepts, so it is refused unread, with that reason.
-constexpr juce::int64 maxStateFileBytes = 8 + (juce::int64) maxXmlTextBytes + 1;
+// A state file is the framework's binary XML; a larger one holds more text
+// than the processor accepts, so it is refused unread, with that reason.
+constexpr juce::int64 maxStateFileBytes = (juce::int64) maxBinaryXmlBytes;
 
 void generateTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
 {
