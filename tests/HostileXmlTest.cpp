@@ -144,10 +144,11 @@ TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
     for (const auto& text : hostileXml())
     {
         const auto binary = binaryXmlOf (text);
+        const auto chunkWithBinary = chunkWithSlotABlob (p, binary);
         expectReturnsQuickly ([&]
                               {
                                   loadState (p, binary);
-                                  loadState (p, chunkWithSlotABlob (p, binary));
+                                  loadState (p, chunkWithBinary);
                                   EXPECT_FALSE (p.storeSlotBlob (0, binary));
                                   EXPECT_FALSE (p.storeSlotBlob (1, binary));
                               },
