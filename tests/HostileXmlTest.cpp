@@ -3,9 +3,10 @@
 // blobs, alone or inside a chunk. On some the parser never returns (a
 // processing instruction followed by text inside an element, in its
 // variants); on others it reads past the end of the text (a character
-// reference cut off by the end, which AddressSanitizer builds report). Each
-// load runs under a watchdog, so a regression fails at once instead of
-// hanging the suite.
+// reference cut off by the end, which AddressSanitizer builds report) or
+// takes minutes (a text over the length bound, with many references in one
+// attribute). Each load runs under a watchdog, so a regression fails at once
+// instead of hanging the suite.
 
 #include "PresetStoreFixture.h"
 #include "SlotTestSupport.h"
@@ -54,12 +55,38 @@ std::vector<std::string> unclosedReferences()
     return texts;
 }
 
+/** An element (a state's by default) whose one attribute holds the unit count times. */
+std::string stateWithAttributeOf (const std::string& unit, size_t count, const std::string& tag = "QuorlitharState")
+{
+    std::string text = "<" + tag + " a=\"";
+
+    for (size_t i = 0; i < count; ++i)
+        text += unit;
+
+    return text + "\"/>";
+}
+
+/** A state text of exactly bytes bytes. */
+std::string stateOfLength (size_t bytes)
+{
+    return stateWithAttributeOf ("x", bytes - stateWithAttributeOf ("", 0).size());
+}
+
 std::vector<std::string> hostileXml()
 {
     std::vector<std::string> texts (std::begin (hangingXml), std::end (hangingXml));
     const auto unclosed = unclosedReferences();
     texts.insert (texts.end(), unclosed.begin(), unclosed.end());
+    // The parser's time grows with the square of the references in one
+    // attribute: 1.6 million of them (9.6 MB) held it for over two minutes.
+    texts.push_back (stateWithAttributeOf ("&#x41;", 1600000));
     return texts;
+}
+
+/** The text for a failure message: a long one by its start and length. */
+std::string shown (const std::string& text)
+{
+    return text.size() <= 100 ? text : text.substr (0, 60) + "... (" + std::to_string (text.size()) + " bytes)";
 }
 
 juce::MemoryBlock binaryXmlOf (const std::string& text)
@@ -91,9 +118,9 @@ TEST (HostileXml, RefusedBeforeParsing)
 {
     for (const auto& text : hostileXml())
     {
-        EXPECT_FALSE (isSafeToParseXml (text, 100)) << text;
+        EXPECT_FALSE (isSafeToParseXml (text, 100)) << shown (text);
         const auto binary = binaryXmlOf (text);
-        expectReturnsQuickly ([&] { EXPECT_EQ (readBinaryXml (binary.getData(), binary.getSize()), nullptr); }, text.c_str());
+        expectReturnsQuickly ([&] { EXPECT_EQ (readBinaryXml (binary.getData(), binary.getSize()), nullptr); }, shown (text).c_str());
     }
 
     // The leading declaration is the one instruction that passes; closed
@@ -101,6 +128,11 @@ TEST (HostileXml, RefusedBeforeParsing)
     for (const auto* text : { "<?xml version=\"1.0\"?>\n<a>b</a>", "<a b=\"&#x4A;&#65;\">&#X0000004a;&#0065;&amp;</a>",
                               "<a>&#x;&#;</a>" })
         EXPECT_TRUE (isSafeToParseXml (text, 100)) << text;
+
+    // The length bound counts bytes of UTF-8, not characters.
+    EXPECT_TRUE (isSafeToParseXml (stateOfLength (maxXmlTextBytes), 100));
+    EXPECT_FALSE (isSafeToParseXml (stateOfLength (maxXmlTextBytes + 1), 100));
+    EXPECT_FALSE (isSafeToParseXml (stateWithAttributeOf ("\xf0\x9f\x98\x80", maxXmlTextBytes / 4), 100));
 }
 
 TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
@@ -112,15 +144,24 @@ TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
     for (const auto& text : hostileXml())
     {
         const auto binary = binaryXmlOf (text);
+        const auto chunkWithBinary = chunkWithSlotABlob (p, binary);
         expectReturnsQuickly ([&]
                               {
                                   loadState (p, binary);
-                                  loadState (p, chunkWithSlotABlob (p, binary));
+                                  loadState (p, chunkWithBinary);
                                   EXPECT_FALSE (p.storeSlotBlob (0, binary));
                                   EXPECT_FALSE (p.storeSlotBlob (1, binary));
                               },
-                              text.c_str());
+                              shown (text).c_str());
     }
+
+    // A blob within the bound whose sanitised rewrite outgrows it ("&#;" reads
+    // as "&;" and is written back as "&amp;;") is refused by either slot.
+    const auto growing = binaryXmlOf (stateWithAttributeOf ("&#;", maxXmlTextBytes / 4, p.getParameterTree().state.getType().toString().toStdString()));
+    const auto beforeGrowing = takeSnapshot (p);
+    EXPECT_FALSE (p.storeSlotBlob (0, growing));
+    EXPECT_FALSE (p.storeSlotBlob (1, growing));
+    EXPECT_TRUE (takeSnapshot (p) == beforeGrowing);
 
     // The chunks with a refused slot A blob still load as a whole; slot A's
     // stored blob keeps its bytes (refused by every later read) and the live
@@ -139,7 +180,7 @@ TEST_F (HostilePresetFiles, AreRefusedAndChangeNothing)
     for (const auto& text : hostileXml())
     {
         ASSERT_TRUE (file.replaceWithText (text));
-        expectReturnsQuickly ([&] { EXPECT_FALSE (manager->loadPresetFile (file)); }, text.c_str());
-        EXPECT_NEAR (plainValue (ParamIds::tubeMix), 33.0f, 1.0e-3f) << text;
+        expectReturnsQuickly ([&] { EXPECT_FALSE (manager->loadPresetFile (file)); }, shown (text).c_str());
+        EXPECT_NEAR (plainValue (ParamIds::tubeMix), 33.0f, 1.0e-3f) << shown (text);
     }
 }

@@ -1,5 +1,6 @@
 #include "ParameterIds.h"
 #include "PresetStoreFixture.h"
+#include "text/SafeXml.h"
 
 #include <cmath>
 #include <random>
@@ -149,7 +150,7 @@ TEST_F (PresetLoad, FilesThatAreNotReadablePresetsAreIgnoredWithoutBlocking)
     EXPECT_EQ (values(), before);
 }
 
-TEST_F (PresetLoad, RefusesFilesAboveOneMegabyteBeforeReading)
+TEST_F (PresetLoad, RefusesFilesAboveTheXmlTextBoundBeforeReading)
 {
     const auto preset = presetWith (param (ParamIds::tubeMix, "42.0"));
     const auto padding = [&preset] (int totalBytes)
@@ -158,10 +159,10 @@ TEST_F (PresetLoad, RefusesFilesAboveOneMegabyteBeforeReading)
     };
 
     const auto before = plainValue (ParamIds::tubeMix);
-    loadText (padding ((1 << 20) + 1));
+    loadText (padding ((int) maxXmlTextBytes + 1));
     EXPECT_FLOAT_EQ (plainValue (ParamIds::tubeMix), before);
 
-    loadText (padding (1 << 20));
+    loadText (padding ((int) maxXmlTextBytes));
     EXPECT_NEAR (plainValue (ParamIds::tubeMix), 42.0f, 1.0e-4f);
 }
 
@@ -183,7 +184,7 @@ TEST_F (PresetLoad, RefusedFilesReportFalseAndChangeNothing)
         { "XML that does not parse", asBytes ("<QuorlitharParamsV2><PARAM id=\"tubeMix\" value=\"42\">") },
         { "XML with a DTD", asBytes ("<!DOCTYPE q [<!ENTITY a \"42\">]><Q><PARAM id=\"tubeMix\" value=\"&a;\"/></Q>") },
         { "XML without a valid parameter", asBytes (presetWith (param (ParamIds::tubeMix, "nan"))) },
-        { "a file over 1 MB", asBytes (preset + "<!--" + juce::String::repeatedString ("x", 1 << 20) + "-->") },
+        { "a file over 64 KB", asBytes (preset + "<!--" + juce::String::repeatedString ("x", (int) maxXmlTextBytes) + "-->") },
     };
 
     const auto before = values();

@@ -11,19 +11,27 @@ using namespace slottest;
 namespace
 {
 /** Slot A and B with different settings, preset paths and dirty marks; B active, bypass on. */
-void giveBothSlotsSettings (Processor& p)
+void giveBothSlotsSettings (Processor& p, const juce::String& pathA = "User/Alpha", const juce::String& pathB = "User/Beta")
 {
     setPlain (p, "inputGain", 6.0f);
     setPlain (p, "tubeMix", 30.0f);
-    p.setActiveSlotPresetPath ("User/Alpha");
+    p.setActiveSlotPresetPath (pathA);
     setPlain (p, "tapeMix", 10.0f);
 
     p.switchToSlotB();
     setPlain (p, "clipMode", 2.0f);
     setPlain (p, "lowCutFreq", 150.0f);
-    p.setActiveSlotPresetPath ("User/Beta");
+    p.setActiveSlotPresetPath (pathB);
     setPlain (p, "neveMix", 5.0f);
     setPlain (p, "bypassOn", 1.0f);
+}
+
+/** A preset path of 4096 bytes, the longest a file system takes, all of one
+    character: the state writes each as a reference. */
+juce::String longestPathOf (juce::juce_wchar character)
+{
+    const juce::String one = juce::String::charToString (character);
+    return juce::String::repeatedString (one, 4096 / (int) one.getNumBytesAsUTF8());
 }
 
 juce::MemoryBlock editedChunk (const juce::MemoryBlock& chunk, const std::function<void (juce::XmlElement&)>& edit)
@@ -69,34 +77,48 @@ struct StateChunk : ::testing::Test
 //==============================================================================
 TEST_F (StateChunk, SaveThenLoadIntoAFreshInstanceRestoresEverything)
 {
-    giveBothSlotsSettings (source);
-    const auto chunk = saveState (source);
-    loadState (target, chunk);
+    // Short paths, then the largest states this system writes: both paths at
+    // their longest in four-byte characters and in two-byte ones, whose
+    // references are the longest per byte.
+    const std::vector<std::pair<juce::String, juce::String>> pathPairs {
+        { "User/Alpha", "User/Beta" },
+        { longestPathOf (0x10fffd), longestPathOf (0x10fffc) },
+        { longestPathOf (0x7ff), longestPathOf (0x7fe) },
+    };
 
-    EXPECT_FALSE (target.isStateA.load());
-    for (int i = 0; i < source.getParameters().size(); ++i)
-        EXPECT_FLOAT_EQ (target.getParameters()[i]->getValue(), source.getParameters()[i]->getValue())
-            << source.getParameters()[i]->getName (30);
-    EXPECT_FLOAT_EQ (plain (target, "bypassOn"), 1.0f);
-
-    for (int slot = 0; slot < 2; ++slot)
+    for (const auto& [pathA, pathB] : pathPairs)
     {
-        EXPECT_EQ (storedBlob (target, slot), storedBlob (source, slot)) << slot;
-        EXPECT_EQ (target.getSlotPresetPath (slot), source.getSlotPresetPath (slot)) << slot;
-        EXPECT_EQ (target.slotDirtyMasks[(size_t) slot].load(), source.slotDirtyMasks[(size_t) slot].load()) << slot;
-        EXPECT_EQ (baselineText (target, slot), baselineText (source, slot)) << slot;
-        EXPECT_TRUE (target.isSlotBaselineValid (slot)) << slot;
+        Processor from, to;
+        giveBothSlotsSettings (from, pathA, pathB);
+        const auto chunk = saveState (from);
+        SCOPED_TRACE (juce::String (pathA.length()) + " characters in each path, a chunk of " + juce::String (chunk.getSize()) + " bytes");
+        loadState (to, chunk);
+
+        EXPECT_FALSE (to.isStateA.load());
+        for (int i = 0; i < from.getParameters().size(); ++i)
+            EXPECT_FLOAT_EQ (to.getParameters()[i]->getValue(), from.getParameters()[i]->getValue())
+                << from.getParameters()[i]->getName (30);
+        EXPECT_FLOAT_EQ (plain (to, "bypassOn"), 1.0f);
+
+        for (int slot = 0; slot < 2; ++slot)
+        {
+            EXPECT_EQ (storedBlob (to, slot), storedBlob (from, slot)) << slot;
+            EXPECT_EQ (to.getSlotPresetPath (slot), from.getSlotPresetPath (slot)) << slot;
+            EXPECT_EQ (to.slotDirtyMasks[(size_t) slot].load(), from.slotDirtyMasks[(size_t) slot].load()) << slot;
+            EXPECT_EQ (baselineText (to, slot), baselineText (from, slot)) << slot;
+            EXPECT_TRUE (to.isSlotBaselineValid (slot)) << slot;
+        }
+
+        EXPECT_NE (from.slotDirtyMasks[0].load(), 0);
+        EXPECT_NE (from.slotDirtyMasks[1].load(), 0);
+        EXPECT_EQ (saveState (to), chunk) << "a reloaded state saves to the same bytes";
+
+        to.switchToSlotA();
+        EXPECT_FLOAT_EQ (plain (to, "inputGain"), 6.0f);
+        EXPECT_FLOAT_EQ (plain (to, "tapeMix"), 10.0f);
+        EXPECT_FLOAT_EQ (plain (to, "bypassOn"), 1.0f);
+        EXPECT_EQ (to.getSlotPresetPath (0), pathA);
     }
-
-    EXPECT_NE (source.slotDirtyMasks[0].load(), 0);
-    EXPECT_NE (source.slotDirtyMasks[1].load(), 0);
-    EXPECT_EQ (saveState (target), chunk) << "a reloaded state saves to the same bytes";
-
-    target.switchToSlotA();
-    EXPECT_FLOAT_EQ (plain (target, "inputGain"), 6.0f);
-    EXPECT_FLOAT_EQ (plain (target, "tapeMix"), 10.0f);
-    EXPECT_FLOAT_EQ (plain (target, "bypassOn"), 1.0f);
-    EXPECT_EQ (target.getSlotPresetPath (0), "User/Alpha");
 }
 
 TEST_F (StateChunk, ChunkLayoutAndAttributes)

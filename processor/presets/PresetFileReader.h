@@ -1,12 +1,14 @@
 #pragma once
 
+#include "text/SafeXml.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /** Reads a preset file into a complete parameter state for the tree's
     replaceState, or an invalid tree when the file holds nothing usable.
 
     Hostile input is expected (files are user-editable and shared): files above
-    1 MB, empty or special files, text that is neither well-formed UTF-8 nor
+    64 KB, empty or special files, text that is neither well-formed UTF-8 nor
     UTF-16 with a byte-order mark, documents with a DTD (entity expansion) or
     with more markup than a preset could need (parser recursion) are refused
     before parsing. Of the parsed document only PARAM children whose id names a
@@ -18,7 +20,8 @@
     own type and its own children, and the document's root attributes other than "isStateA"
     become the root properties. A document without any valid PARAM gives an
     invalid tree. Message thread or constructor; takes the tree's lock briefly. */
-/** Preset files above this size are refused unread; a preset is under 2 KB. */
-constexpr juce::int64 maxPresetFileBytes = 1 << 20;
+/** Preset files above this size are refused unread: the bound of all XML text
+    from outside (a preset is under 2 KB). */
+constexpr juce::int64 maxPresetFileBytes = (juce::int64) maxXmlTextBytes;
 
 juce::ValueTree readPresetState (const juce::File& file, juce::AudioProcessorValueTreeState& parameterTree);

@@ -21,13 +21,15 @@ bool writeSlotBlob (const juce::ValueTree& tree, juce::MemoryBlock& blob)
 {
     const auto xml = tree.createXml();
 
-    if (xml == nullptr)
+    if (xml != nullptr)
+        juce::AudioProcessor::copyXmlToBinary (*xml, blob);
+
+    if (xml == nullptr || blob.getSize() > maxBinaryXmlBytes)
     {
         blob.reset();
         return false;
     }
 
-    juce::AudioProcessor::copyXmlToBinary (*xml, blob);
     return true;
 }
 

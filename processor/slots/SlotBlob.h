@@ -10,7 +10,9 @@
 juce::ValueTree readSlotBlobTree (const juce::MemoryBlock& blob);
 
 /** Replaces blob's content with the binary XML of tree. False, with blob
-    emptied, when the tree gives no XML. */
+    emptied, when the tree gives no XML or more text than a reader accepts
+    (written back, a crafted blob's text can grow: "&#;" reads as "&;" and is
+    written as "&amp;;"), so no blob is stored that every read would refuse. */
 bool writeSlotBlob (const juce::ValueTree& tree, juce::MemoryBlock& blob);
 
 /** Rewrites a blob restored from a state chunk in sanitised form. An empty

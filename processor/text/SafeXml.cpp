@@ -101,7 +101,8 @@ bool isClosedCharacterReference (juce::CharPointer_UTF8 reference)
 
 bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings)
 {
-    if (text.containsIgnoreCase ("<!DOCTYPE") || holdsProcessingInstruction (text))
+    if (text.getNumBytesAsUTF8() > maxXmlTextBytes || text.containsIgnoreCase ("<!DOCTYPE")
+        || holdsProcessingInstruction (text))
         return false;
 
     int openings = 0;
@@ -133,7 +134,10 @@ std::unique_ptr<juce::XmlElement> readBinaryXml (const void* data, size_t sizeIn
     const auto available = juce::jmin (sizeInBytes - 8, (size_t) declaredLength);
     const auto textLength = (size_t) (std::find (chars, chars + available, '\0') - chars);
 
-    if (textLength == 0 || ! isStrictUtf8 (reinterpret_cast<const unsigned char*> (chars), textLength))
+    // A text over the bound is refused before it is scanned and copied: a
+    // host may hand over a chunk of any size.
+    if (textLength == 0 || textLength > maxXmlTextBytes
+        || ! isStrictUtf8 (reinterpret_cast<const unsigned char*> (chars), textLength))
         return {};
 
     const auto text = juce::String::fromUTF8 (chars, (int) textLength);

@@ -66,6 +66,7 @@ samples=$(( $(grep -obUa data a.wav | head -1 | cut -d: -f1) + 8 ))
 # Hostile files.
 mkfifo fifo.wav fifo.state
 printf 'not a state at all' > text.state
+{ printf 'VC2!'; le32 70000; printf '%70000s' ''; printf '\0'; } > huge.state
 head -c 3000 a.wav > truncated.wav
 printf 'RIFF' > tiny.wav
 # A second data chunk that declares 4 MB, inside the RIFF chunk's own size:
@@ -131,6 +132,7 @@ check 1 "cannot read state file" --load-state missing.state --seconds 0.1
 check 1 "cannot read state file" --load-state /dev/zero --seconds 0.1
 check 1 "cannot read state file" --load-state fifo.state --seconds 0.1
 check 1 "not a saved state" --load-state text.state --seconds 0.1
+check 1 "its text over the 64 KB a state may hold" --load-state huge.state --seconds 0.1
 check 0 "warning: the output exceeds full scale" --seconds 0.2 inputGain=24 outputGain=24 clipMode=0
 
 # A full disk, simulated by a file-size limit far below the new files' size:

@@ -12,9 +12,9 @@
 
 namespace
 {
-// A saved state is a few kilobytes; this refuses, unread, anything that
-// cannot be one (such as /dev/zero, which never ends).
-constexpr juce::int64 maxStateFileBytes = 1 << 24;
+// A state file is the framework's binary XML; a larger one holds more text
+// than the processor accepts, so it is refused unread, with that reason.
+constexpr juce::int64 maxStateFileBytes = (juce::int64) maxBinaryXmlBytes;
 
 void generateTestSignal (juce::AudioBuffer<float>& buffer, double sampleRate)
 {
@@ -42,7 +42,8 @@ juce::String restoreState (HostedEffect& effect, const juce::File& file)
 {
     const auto data = readRegularFile (file, maxStateFileBytes);
     if (! data.has_value())
-        return "cannot read state file " + file.getFullPathName() + " (missing, not a regular file, or over 16 MB)";
+        return "cannot read state file " + file.getFullPathName() + " (missing, not a regular file, or its text over the "
+               + juce::String (maxXmlTextBytes / 1024) + " KB a state may hold)";
 
     const auto xml = readBinaryXml (data->getData(), data->getSize());
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase ("QuorlitharState"))
