@@ -250,8 +250,12 @@ void PresetManager::migrateLoosePresets()
     for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, false))
     {
         // A link that leads out of the tree is left alone: copying it would
-        // bring a foreign file into the user folder.
-        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideTree (file))
+        // bring a foreign file into the user folder. So is a file that really
+        // lies in the user or factory folder already, as every file in the root
+        // does when the user folder is a link to the root or to a folder above
+        // it: moving it would only rename it, again at every start.
+        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideTree (file)
+            || isInsideFolder (file, userFolder) || isInFactoryFolder (file))
             continue;
 
         moveIntoUserFolder (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));
