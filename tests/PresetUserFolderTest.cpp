@@ -155,7 +155,7 @@ TEST_F (UserFolderLinkStarts, ThreeStartsKeepEveryPresetThatLiesInTheUserFolder)
     // folder already and stays; linked elsewhere, a preset loose in the root
     // still moves in.
     const UserLinkRow rows[] = {
-        { "ToTheRoot", ".", { { "User/Mine", "User/Mine", 12.0f }, { "User/Song", "User/Song", 34.0f } } },
+        { "ToTheRoot", ".", { { "User/Mine", "User/Mine", 12.0f }, { "User/Song", "User/Song", 34.0f }, { "User/Default", "User/Default", 78.0f } } },
         { "AboveTheRoot", "..", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "Loose", 56.0f } } },
         { "Elsewhere", "../../../../Synced", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "User/Loose", 56.0f } } },
     };
