@@ -1,12 +1,18 @@
 // The user folder as users set it up: a link to a folder elsewhere (a synced
 // folder, a second disk) holds user presets as a plain folder does, while a
 // link leading elsewhere from inside it, or into the factory folder, is still
-// refused. And names as long as the name check lets through: each either
+// refused. A link to the presets root itself, or to a folder above it, keeps
+// every preset where it is however often the store starts. And names as long as the name check lets through: each either
 // saves or is refused before anything is written, by the bytes its file and
 // the temporary file beside it would take.
 
 #include "PresetStoreFixture.h"
 #include "ParameterIds.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -39,6 +45,45 @@ juce::String repeated (const char* utf8, int times)
 const char* const fourByteCharacter = "\xf0\x9f\x8e\xb5";
 
 using LongPresetNames = PresetStoreTest;
+using UserFolderLinkStarts = PresetStoreTest;
+
+juce::String presetText (float tubeMix)
+{
+    return "<QuorlitharParamsV2><PARAM id=\"" + juce::String (ParamIds::tubeMix) + "\" value=\""
+           + juce::String (tubeMix) + "\"/></QuorlitharParamsV2>";
+}
+
+std::string realPath (const juce::File& file)
+{
+    return std::filesystem::weakly_canonical (std::filesystem::u8path (file.getFullPathName().toStdString())).u8string();
+}
+
+// Every file below folder by its real location, links not followed, with its
+// text. The factory files, which a start may write, are left out.
+std::map<std::string, std::string> filesBelow (const juce::File& folder)
+{
+    std::map<std::string, std::string> files;
+
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
+        if (! file.getFullPathName().contains ("/Factory/"))
+            files[realPath (file)] = file.loadFileAsString().toStdString();
+
+    return files;
+}
+
+struct PlacedPreset
+{
+    const char* placed;   // preset path it is written at
+    const char* expected; // preset path it has after each start
+    float tubeMix;
+};
+
+struct UserLinkRow
+{
+    const char* product;    // each row has its own presets tree
+    const char* linkTarget; // where User leads, relative to the presets root
+    std::vector<PlacedPreset> presets;
+};
 } // namespace
 
 TEST_F (LinkedUserFolder, ListsLoadsSavesOverwritesAndDeletesItsPresets)
@@ -102,6 +147,56 @@ TEST_F (LinkedUserFolder, LinksFromInsideItLeadingOutOrIntoTheFactoryAreRefused)
     EXPECT_FALSE (save ("Fac"));
     EXPECT_EQ (secret.loadFileAsString(), "secret");
     EXPECT_EQ (factoryDefault.loadFileAsString(), factoryBytes);
+}
+
+TEST_F (UserFolderLinkStarts, ThreeStartsKeepEveryPresetThatLiesInTheUserFolder)
+{
+    // Linked to the root or above it, every file in the root lies in the user
+    // folder already and stays; linked elsewhere, a preset loose in the root
+    // still moves in.
+    const UserLinkRow rows[] = {
+        { "ToTheRoot", ".", { { "User/Mine", "User/Mine", 12.0f }, { "User/Song", "User/Song", 34.0f }, { "User/Default", "User/Default", 78.0f } } },
+        { "AboveTheRoot", "..", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "Loose", 56.0f } } },
+        { "Elsewhere", "../../../../Synced", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "User/Loose", 56.0f } } },
+    };
+
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE (row.product);
+        const auto root = home.getChildFile (".config/Qelvox").getChildFile (row.product).getChildFile ("Presets");
+        const auto presetFile = [&root] (const char* path) { return root.getChildFile (juce::String (path) + ".qel"); };
+        ASSERT_TRUE (root.createDirectory().wasOk());
+        ASSERT_TRUE (root.getChildFile (row.linkTarget).createDirectory().wasOk());
+        ASSERT_TRUE (root.getChildFile (row.linkTarget).createSymbolicLink (root.getChildFile ("User"), true));
+
+        for (const auto& preset : row.presets)
+            ASSERT_TRUE (presetFile (preset.placed).replaceWithText (presetText (preset.tubeMix)));
+
+        auto expected = filesBelow (home);
+
+        for (const auto& preset : row.presets)
+        {
+            expected.erase (realPath (presetFile (preset.placed)));
+            expected[realPath (presetFile (preset.expected))] = presetText (preset.tubeMix).toStdString();
+        }
+
+        for (int start = 1; start <= 3; ++start)
+        {
+            SCOPED_TRACE ("start " + juce::String (start));
+            const PresetManager presets (processor.parameters, row.product);
+            ASSERT_TRUE (presets.getUserFolder().isSymbolicLink());
+            EXPECT_EQ (filesBelow (home), expected);
+            const auto listed = presets.listPresets();
+
+            for (const auto& preset : row.presets)
+            {
+                EXPECT_TRUE (listed.contains (preset.expected)) << preset.expected;
+                setPlain (ParamIds::tubeMix, 0.0f);
+                EXPECT_TRUE (presets.loadPresetFile (presets.resolvePresetFile (preset.expected))) << preset.expected;
+                EXPECT_NEAR (plainValue (ParamIds::tubeMix), preset.tubeMix, 1.0e-3f) << preset.expected;
+            }
+        }
+    }
 }
 
 TEST_F (LongPresetNames, TheLongestNameThatFitsSavesAndOneCharacterMoreIsRefused)

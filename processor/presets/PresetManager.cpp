@@ -240,8 +240,17 @@ void PresetManager::migrateLegacyDefault()
 {
     const auto rootDefault = presetsRoot.getChildFile (defaultPresetFileName);
 
-    if (rootDefault.existsAsFile() && factoryFolder.getChildFile (defaultPresetFileName).existsAsFile())
+    if (rootDefault.existsAsFile() && ! liesInUserOrFactoryFolder (rootDefault)
+        && factoryFolder.getChildFile (defaultPresetFileName).existsAsFile())
         moveIntoUserFolder (rootDefault, freeNumberedFile (userFolder, legacyDefaultStem + presetExtension, legacyDefaultStem));
+}
+
+// Every file in the root does when the user folder is a link to the root or
+// to a folder above it: moving such a file would only rename it, again at
+// every start.
+bool PresetManager::liesInUserOrFactoryFolder (const juce::File& file) const
+{
+    return isInsideFolder (file, userFolder) || isInFactoryFolder (file);
 }
 
 void PresetManager::migrateLoosePresets()
@@ -250,8 +259,10 @@ void PresetManager::migrateLoosePresets()
     for (const auto& file : presetsRoot.findChildFiles (juce::File::findFiles, false))
     {
         // A link that leads out of the tree is left alone: copying it would
-        // bring a foreign file into the user folder.
-        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideTree (file))
+        // bring a foreign file into the user folder. So is a file that really
+        // lies in the user or factory folder already.
+        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideTree (file)
+            || liesInUserOrFactoryFolder (file))
             continue;
 
         moveIntoUserFolder (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));

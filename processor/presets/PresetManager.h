@@ -76,6 +76,10 @@ public:
     void migrateLegacyDefault();
     void migrateLoosePresets();
 
+    /** True when file's real location lies in the user or the factory folder's:
+        a file the start-up moves leave where it is. */
+    bool liesInUserOrFactoryFolder (const juce::File& file) const;
+
     /** The last finite value of every parameter of the tree, which whatever
         saves settings (preset files here, the processor's slots and state)
         writes in place of a value that is not finite. */

@@ -178,6 +178,25 @@ for option in --out --save-state --snapshot; do
 done
 [ ! -e node.png ] || [ -c node.png ] || fail "the device node was replaced"
 
+# A user folder linked to the presets root, or to the folder above it: a user
+# preset keeps its name and content over three runs and opens by its path
+# each time.
+for target in . ..; do
+  linked=$(mktemp -d "$work/linked-home-XXXXXX")
+  presets="$linked/.config/Qelvox/QUOR/Presets"
+  mkdir -p "$presets/Factory"
+  ln -s "$(realpath "$presets/$target")" "$presets/User"
+  cp "$HOME/.config/Qelvox/QUOR/Presets/Factory/Warm Vox.qel" "$presets/User/Mine.qel"
+  for run in 1 2 3; do
+    rm -f linked.state
+    HOME="$linked" check 0 "saved state to" --seconds 0.1 --preset "User/Mine" --save-state linked.state
+    grep -aqsF 'slotAPath="User/Mine"' linked.state || fail "User linked to $target: run $run did not open User/Mine"
+  done
+  cmp -s "$presets/User/Mine.qel" "$HOME/.config/Qelvox/QUOR/Presets/Factory/Warm Vox.qel" \
+    && [ -z "$(find -L "$presets/User/" -maxdepth 1 -name 'Mine *.qel')" ] \
+    || fail "User linked to $target: the runs renamed or changed User/Mine"
+done
+
 # Through the plug-in binary: with the default settings it renders what the
 # processor renders, its state carries over to the processor and back, and
 # what the binary cannot take is refused before it is loaded.
