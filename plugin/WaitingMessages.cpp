@@ -80,6 +80,14 @@ int32_t dispatchWaitingMessages() noexcept
 
     try
     {
+        // A message may release the host's last plug-in object, whose hold on the
+        // framework's GUI support is then the last: the support, and its message
+        // queue with it, would go while this call still reads the queue. Held
+        // here too, it shuts down only as the call returns, after what waited
+        // behind that message. Taken only past the nesting check above and the
+        // idle call's own (an object alive, the right thread): a first holder
+        // would start the support.
+        const juce::ScopedJuceInitialiser_GUI keepGuiSupport;
         const juce::MessageManager::MessageBase::Ptr marker (new EndOfWaitingMessages());
         auto& end = static_cast<EndOfWaitingMessages&> (*marker);
 

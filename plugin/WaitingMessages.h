@@ -7,7 +7,11 @@ namespace quor
 /** Dispatches the framework's messages and window events that were waiting when
     the call began and returns: whatever they post, and whatever other threads
     post meanwhile, waits for the next call. Call on the framework's message
-    thread (Linux only).
+    thread while its GUI support runs (Linux only).
+
+    A message that releases the last of the plug-in's objects leaves the call
+    whole: the rest that was waiting is dispatched, and the framework's GUI
+    support shuts down as the call returns.
 
     A call made from inside a message that an outer call dispatches returns 0 at
     once and dispatches nothing, so every call ends at its own bound. No exception

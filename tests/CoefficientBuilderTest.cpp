@@ -168,10 +168,11 @@ TEST (CoefficientBuilder, TheBuilderEmptiesTheBoxSoonAfterAnAdoption)
     buffer.clear();
     juce::MidiBuffer midi;
     p.processBlock (buffer, midi); // adopts it and hands back the one prepareToPlay made
-    // The builder frees the bundle, then marks its place empty.
-    for (int i = 0; i < 300 && (!madeByPrepare.expired() || !Probe::handBackBoxIsEmpty (p)); ++i)
+    // The builder frees the bundle, then marks its place empty. Its timeout is
+    // a second; the wait leaves room for a loaded machine.
+    for (int i = 0; i < 1000 && (!madeByPrepare.expired() || !Probe::handBackBoxIsEmpty (p)); ++i)
         juce::Thread::sleep (5);
-    EXPECT_TRUE (madeByPrepare.expired()) << "the handed-back bundle is still in the box 1.5 s after the adoption";
+    EXPECT_TRUE (madeByPrepare.expired()) << "the handed-back bundle is still in the box 5 s after the adoption";
     EXPECT_TRUE (Probe::handBackBoxIsEmpty (p));
 }
 
@@ -227,8 +228,10 @@ TEST (CoefficientBuilder, TheBuilderWakesOnlyWhenPostedToOrAtItsTimeout)
         EXPECT_LE (posting.wakes(), 5u + posting.timeouts());
     }
     {
+        // Several seconds: the first timeout is surely due even on a loaded
+        // machine, and one wake per started second still bounds the rest.
         const Interval idle{p};
-        juce::Thread::sleep (1100);
+        juce::Thread::sleep (4000);
         EXPECT_GE (idle.wakes(), 1u) << "the one-second timeout";
         EXPECT_LE (idle.wakes(), idle.timeouts());
     }

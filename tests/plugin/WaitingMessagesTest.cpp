@@ -9,12 +9,17 @@
 #include <algorithm>
 #include <atomic>
 #include <new>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "AAX_Errors.h"
+#include "MessageThread.h"
 #include "WaitingMessages.h"
+
+// The binary's idle export, compiled into this test.
+extern "C" int32_t QuorlitharLinuxIdle();
 
 namespace
 {
@@ -206,4 +211,31 @@ TEST (WaitingMessages, AMessageThatThrowsIsAnsweredAndTheRestWaitsForTheNextCall
         SCOPED_TRACE ("not a standard exception");
         checkAThrowingMessageStaysInside<NotAStandardException>();
     }
+}
+
+// A host may close the plug-in from inside one of its messages, for example in
+// a host callback that message makes. Each of the adaptor's objects holds the
+// framework's GUI support; when the last one goes there, the support and its
+// message queue must outlive the call that reads the queue.
+TEST (WaitingMessages, ReleasingTheLastInstanceInsideAMessageLeavesTheCallWhole)
+{
+    std::optional<juce::ScopedJuceInitialiser_GUI> instance;
+    instance.emplace();
+    quor::noteMessageThread(); // as the plug-in does when the adaptor makes its processor
+
+    std::vector<int> dispatched;
+    juce::MessageManager::callAsync ([&]
+                                     {
+        dispatched.push_back (1);
+        instance.reset(); });
+    juce::MessageManager::callAsync ([&dispatched]
+                                     { dispatched.push_back (2); });
+
+    EXPECT_EQ (QuorlitharLinuxIdle(), AAX_SUCCESS);
+    EXPECT_EQ (dispatched, (std::vector<int>{1, 2}));
+    EXPECT_EQ (juce::MessageManager::getInstanceWithoutCreating(), nullptr) << "shut down as the call returned";
+
+    // Before any new instance there is nothing to dispatch, and a call starts nothing.
+    EXPECT_EQ (QuorlitharLinuxIdle(), AAX_SUCCESS);
+    EXPECT_EQ (juce::MessageManager::getInstanceWithoutCreating(), nullptr);
 }
