@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -130,6 +132,7 @@ struct Reach
     // The most by which a design change went beyond half an octave, or beyond
     // an octave per 5 ms of audio since the previous change, in octaves.
     double worstJumpExcess = 0.0;
+    std::vector<std::pair<int, float>> changes; // where the design changed, and to what
 };
 
 /** Silence in blocks of blockSize with the builder passing before every
@@ -177,6 +180,7 @@ Reach reachAfter (const ShortMove& m, double rate, int blockSize, const Builder&
             r.worstJumpExcess = std::max (r.worstJumpExcess, std::abs (std::log2 ((double) now / inUse)) - allowed);
             inUse = now;
             lastChange = start;
+            r.changes.emplace_back (start, now);
         }
         const float smoothed = QelProcessorProbe::inputs (p).*m.field;
         if (const float newest = QelProcessorProbe::lastPosted (p).*m.field; newest != posted)
@@ -202,8 +206,9 @@ Reach reachAfter (const ShortMove& m, double rate, int blockSize, const Builder&
 // Small blocks at high rates allow steps of hundredths of a hertz, which a
 // tolerance of 0.05 Hz never posted: the filter stayed where it was. The reach
 // counts the audio since the design in use was adopted, so a move keeps its
-// pace however late the builder answers, and no design jumps further than one
-// block of that audio allows.
+// pace however late the builder answers, no design jumps further than one
+// block of that audio allows, and offline the builder's answer to a post the
+// audio thread designed itself does not restart the count.
 TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
 {
     const ShortMove moves[] = {
@@ -224,6 +229,8 @@ TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
     for (const auto& m : moves)
         for (double rate : { 44100.0, 48000.0, 96000.0, 192000.0, 384000.0 })
             for (int blockSize : blockSizes)
+            {
+                std::vector<std::pair<int, float>> offlineChanges;
                 for (const auto& b : builders)
                 {
                     const auto r = reachAfter (m, rate, blockSize, b);
@@ -233,7 +240,17 @@ TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
                                          << " samples after the smoothed value reached it";
                     EXPECT_LE (r.worstJumpExcess, 1.0e-4) << where << ": a design change went " << r.worstJumpExcess
                                                           << " octaves beyond what the audio since the previous one allows";
+                    // Offline the designs do not depend on when the builder answers.
+                    if (&b == &builders[0])
+                    {
+                        offlineChanges = r.changes;
+                    }
+                    else if (b.offline)
+                    {
+                        EXPECT_TRUE (r.changes == offlineChanges) << where << ": other designs than with a build after every block";
+                    }
                 }
+            }
 }
 
 TEST (CutFilterMove, PresetLoadsAndSlotSwitchesWhilePlayingDoNotBurst)
