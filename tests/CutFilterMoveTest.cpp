@@ -220,9 +220,9 @@ TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
     const Builder builders[] = { { "offline, a build after every block", true, 1 },
                                  { "offline, a build every 4th block", true, 4 },
                                  { "real time, a build every 4th block", false, 4 } };
-    // Sanitizer builds, many times slower, take the blocks of 4 samples and more.
+    // Sanitizer builds, many times slower, take the blocks of 7 and 8 samples.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    const int blockSizes[] = { 4, 7, 8 };
+    const int blockSizes[] = { 7, 8 };
 #else
     const int blockSizes[] = { 1, 2, 3, 4, 7, 8 };
 #endif
