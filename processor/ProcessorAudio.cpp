@@ -207,6 +207,7 @@ void QelQuorlitharAudioProcessor::prepareToPlay (double sampleRate, int samplesP
     // targets now), so that it finds nothing to redesign.
     const auto inputs = blockCoefficientInputs();
     lastPostedCoeffs = inputs;
+    lastPostedCutLimited = {};
     postCoefficientParams (inputs);
     // The first block already runs with the designs the parameters call for;
     // the builder's answer to the post above brings the same designs again.
@@ -239,7 +240,7 @@ void QelQuorlitharAudioProcessor::startFirstBlock()
     RawParameterValues raw;
     readRawParameters (raw);
     startFromSettings (raw);
-    if (detectCoefficientChange (blockCoefficientInputs()))
+    if (detectCoefficientChange (blockCoefficientInputs(), {}))
         redesignLastPostInPlace();
 }
 
@@ -327,13 +328,15 @@ QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::blockCoeff
 }
 
 // What a sub-block offers the builder: the smoothed values, with each cut
-// filter's frequency kept within reach of the design its filters use. A
-// sub-block without samples offers nothing new.
-QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::subBlockCoefficientInputs (int numSamples) const noexcept
+// filter's frequency kept within reach of the design its filters use, counting
+// this sub-block's audio too.
+void QelQuorlitharAudioProcessor::offerCoefficientInputs (int numSamples)
 {
-    if (numSamples <= 0 || installedBundle == nullptr)
-        return lastPostedCoeffs;
-    return limitCutFrequencies (blockCoefficientInputs(), installedBundle->inputs, numSamples);
+    samplesSinceAdoption += numSamples;
+    if (installedBundle == nullptr)
+        return;
+    const auto offered = limitCutFrequencies (blockCoefficientInputs(), installedBundle->inputs, samplesSinceAdoption);
+    detectCoefficientChange (offered.inputs, offered.limited);
 }
 
 void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buffer)
@@ -375,7 +378,7 @@ void QelQuorlitharAudioProcessor::processSubBlock (juce::AudioBuffer<float>& buf
     updateHoldCounter (e.quorHold, raw.amount (rawUreiMix), s.quorAmount.getCurrentValue(), e.flavourHoldLength, numSamples);
     const float tapeDrive = clampedTapeDrive (s.tapeAmount.getCurrentValue());
 
-    detectCoefficientChange (subBlockCoefficientInputs (numSamples));
+    offerCoefficientInputs (numSamples);
     e.autoGain.updateSignature (raw);
     e.drift.advance (e.random);
 

@@ -31,6 +31,16 @@ bool coefficientValueChanged (float value, float posted, float tolerance) noexce
 using CoeffParams = QelQuorlitharAudioProcessor::CoeffParams;
 using CoeffBundle = QelQuorlitharAudioProcessor::CoeffBundle;
 
+bool cutFrequencyChanged (const CoeffParams& p, const CoeffParams& last, const CutFrequencyFlags& limited,
+                          const CutFrequencyFlags& lastLimited) noexcept
+{
+    for (size_t i = 0; i < cutFrequencyFields.size(); ++i)
+        if (coefficientValueChanged (p.*cutFrequencyFields[i], last.*cutFrequencyFields[i],
+                                     cutFrequencyTolerance (limited[i], lastLimited[i])))
+            return true;
+    return false;
+}
+
 /** The builder's design step. Allocates and calls trigonometric functions. */
 std::shared_ptr<CoeffBundle> designBundle (const CoeffParams& p, uint64_t postNumber)
 {
@@ -74,14 +84,12 @@ QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::neverPoste
     return { 0.0f, nan, nan, nan, nan, nan, nan, nan, nan, nan, nan };
 }
 
-bool QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
+// limited names the cut frequencies of p that the limit holds short of their settings.
+bool QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p, const CutFrequencyFlags& limited)
 {
     const auto& last = lastPostedCoeffs;
     const bool changed = coefficientValueChanged (p.sampleRate, last.sampleRate, 1.0e-6f)
-                         || coefficientValueChanged (p.lowCutHz, last.lowCutHz, 0.05f)
-                         || coefficientValueChanged (p.highCutHz, last.highCutHz, 0.05f)
-                         || coefficientValueChanged (p.outputHpfHz, last.outputHpfHz, 0.05f)
-                         || coefficientValueChanged (p.outputLpfHz, last.outputLpfHz, 0.05f)
+                         || cutFrequencyChanged (p, last, limited, lastPostedCutLimited)
                          || coefficientValueChanged (p.tapeDrive, last.tapeDrive, 0.001f)
                          || coefficientValueChanged (p.tapeAmount, last.tapeAmount, 0.001f)
                          || coefficientValueChanged (p.tubeAmount, last.tubeAmount, 0.001f)
@@ -91,6 +99,7 @@ bool QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p)
     if (! changed)
         return false;
     lastPostedCoeffs = p;
+    lastPostedCutLimited = limited;
     postCoefficientParams (p);
     return true;
 }
@@ -159,7 +168,7 @@ void QelQuorlitharAudioProcessor::redesignLastPostInPlace()
     redesignCoefficientBundle (installedBundle->slots, lastPostedCoeffs);
     installedBundle->inputs = lastPostedCoeffs;
     installedBundle->postNumber = lastPostNumber;
-    installedPostNumber = lastPostNumber;
+    noteInstalledPost (lastPostNumber);
 }
 
 void QelQuorlitharAudioProcessor::installCoefficientBundle (const CoeffBundle& bundle) noexcept
@@ -167,5 +176,15 @@ void QelQuorlitharAudioProcessor::installCoefficientBundle (const CoeffBundle& b
     const auto targets = engine.filters.bundleTargets();
     for (size_t slot = 0; slot < targets.size(); ++slot)
         FilterBank::install (*targets[slot], bundle.slots[slot]);
-    installedPostNumber = bundle.postNumber;
+    noteInstalledPost (bundle.postNumber);
+}
+
+// The cut filters' reach counts from the adoption of a post's designs. The
+// builder's answer to a post the audio thread designed itself brings the same
+// designs again: they have been in use since the first.
+void QelQuorlitharAudioProcessor::noteInstalledPost (uint64_t postNumber) noexcept
+{
+    if (postNumber != installedPostNumber)
+        samplesSinceAdoption = 0;
+    installedPostNumber = postNumber;
 }

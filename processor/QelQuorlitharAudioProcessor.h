@@ -3,6 +3,7 @@
 #include "ParameterIds.h"
 #include "dsp/AudioEngineState.h"
 #include "dsp/CoeffParams.h"
+#include "dsp/CutFrequencyLimit.h"
 #include "dsp/HandBackBox.h"
 #include "presets/PresetManager.h"
 #include "slots/RelaxedFloat.h"
@@ -148,15 +149,16 @@ private:
     void cacheRawParameters();
 
     // Coefficient pipeline.
-    bool detectCoefficientChange (const CoeffParams& values);
+    bool detectCoefficientChange (const CoeffParams& values, const CutFrequencyFlags& limited);
     void postCoefficientParams (const CoeffParams& values);
     void buildCoefficientBundle();
     void adoptCoefficientBundle();
     void designLastPostNow();
     void redesignLastPostInPlace();
     void installCoefficientBundle (const CoeffBundle& bundle) noexcept;
+    void noteInstalledPost (uint64_t postNumber) noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
-    CoeffParams subBlockCoefficientInputs (int numSamples) const noexcept;
+    void offerCoefficientInputs (int numSamples);
     static CoeffParams neverPostedCoeffs() noexcept;
 
     // Slots and state.
@@ -196,8 +198,10 @@ private:
     bool firstBlockPending = false; // set by prepareToPlay, cleared by the block after it
 
     CoeffParams lastPostedCoeffs = neverPostedCoeffs();
+    CutFrequencyFlags lastPostedCutLimited {}; // audio thread: the cut frequencies the last post held short
     uint64_t lastPostNumber = 0;      // audio thread: numbers every post
     uint64_t installedPostNumber = 0; // audio thread: the post the filters' designs belong to
+    int64_t samplesSinceAdoption = 0; // audio thread: the audio the filters have run with that post's designs
     // Audio thread (and prepareToPlay): the bundle whose designs the filters
     // use. Holding it keeps them alive, so installing a newer bundle frees
     // nothing; the bundle it replaces goes back to the builder thread.

@@ -1,15 +1,19 @@
 // A cut filter moved far in one step, by automation, a preset load or an A/B
 // switch while audio plays, must not burst: the filters hold their state while
 // their designs change, and a design that jumps far from the one in use turns a
-// large state into a large output. Small moves and held settings render as they
-// always have.
+// large state into a large output. Yet every move ends at its setting, at any
+// block size and rate. Small moves and held settings render as they always have.
 
 #include "AudioFingerprint.h"
 #include "ProcessorProbe.h"
+#include "dsp/CutFrequencyLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -94,6 +98,159 @@ TEST (CutFilterMove, OneStepMovesOfEveryCutFilterDoNotBurst)
         for (const auto& [from, to] : { std::pair { 20000.0f, 10.0f }, { 10.0f, 20000.0f }, { 20000.0f, 200.0f } })
             moves.push_back (parameterMove (id, from, to));
     expectNoBurst (moves);
+}
+
+namespace
+{
+using Params = Processor::CoeffParams;
+
+/** One cut filter moved a few octaves in one step. */
+struct ShortMove
+{
+    const char* id;
+    float Params::*field;
+    float from, to;
+};
+
+/** When the designs a render asks for arrive: offline the audio thread
+    designs what the builder has not answered yet; in real time the filters
+    wait for the builder. */
+struct Builder
+{
+    const char* name;
+    bool offline;
+    int buildEvery;
+};
+
+struct Reach
+{
+    // Samples from the smoothed value's arrival at the setting until the
+    // move's last design was in use; -1 when it was not in use in time.
+    int lag = -1;
+    // An octave per 5 ms over the distance, and the wait for that last design.
+    int allowedLag = 0;
+    // The most by which a design change went beyond half an octave, or beyond
+    // an octave per 5 ms of audio since the previous change, in octaves.
+    double worstJumpExcess = 0.0;
+    std::vector<std::pair<int, float>> changes; // where the design changed, and to what
+};
+
+/** Silence in blocks of blockSize with the builder passing before every
+    buildEvery-th block; the move between the first two blocks. The move has
+    ended once the smoothed value stands at the setting and the design in use
+    is the last post, made from the setting itself or, where the smoothed
+    value's own ramp ran free of the limit at the end, from a value of that ramp
+    within the posting tolerance, as such ramps always ended. */
+Reach reachAfter (const ShortMove& m, double rate, int blockSize, const Builder& b)
+{
+    Processor p;
+    useChannels (p, 1);
+    p.setNonRealtime (b.offline);
+    setPlain (p, m.id, m.from);
+    QelProcessorProbe::stopBuilder (p);
+    p.prepareToPlay (rate, blockSize);
+
+    const double samplesPerOctave = 0.005 * rate;
+    Reach r;
+    r.allowedLag = (int) std::ceil (std::abs (std::log2 (m.to / m.from)) * samplesPerOctave) + (b.offline ? 1 : b.buildEvery) * blockSize;
+
+    juce::AudioBuffer<float> block (1, blockSize);
+    juce::MidiBuffer midi;
+    float inUse = QelProcessorProbe::installed (p)->inputs.*m.field;
+    float setting = inUse, posted = inUse;
+    bool postedTheRamp = true; // the last post carried the smoothed value itself, not a step short of it
+    int lastChange = 0, arrived = -1;
+    for (int index = 0, start = 0;; ++index, start += blockSize)
+    {
+        if (index == 1)
+        {
+            setPlain (p, m.id, m.to);
+            setting = p.getParameterTree().getRawParameterValue (m.id)->load();
+        }
+        if (index % b.buildEvery == 0)
+            QelProcessorProbe::builderPass (p);
+        block.clear();
+        p.processBlock (block, midi);
+
+        // A design adopted in this block has been in use from its start.
+        const float now = QelProcessorProbe::installed (p)->inputs.*m.field;
+        if (now != inUse)
+        {
+            const double allowed = std::min (0.5, (start - lastChange) / samplesPerOctave);
+            r.worstJumpExcess = std::max (r.worstJumpExcess, std::abs (std::log2 ((double) now / inUse)) - allowed);
+            inUse = now;
+            lastChange = start;
+            r.changes.emplace_back (start, now);
+        }
+        const float smoothed = QelProcessorProbe::inputs (p).*m.field;
+        if (const float newest = QelProcessorProbe::lastPosted (p).*m.field; newest != posted)
+        {
+            posted = newest;
+            postedTheRamp = newest == smoothed;
+        }
+        if (index >= 1 && arrived < 0 && smoothed == setting)
+            arrived = start + blockSize;
+        if (arrived < 0)
+            continue;
+        if (inUse == posted && (inUse == setting || (postedTheRamp && std::abs (inUse - setting) <= cutFrequencyToleranceHz)))
+        {
+            r.lag = std::max (0, lastChange - arrived);
+            return r;
+        }
+        if (start - arrived > r.allowedLag)
+            return r;
+    }
+}
+} // namespace
+
+// Small blocks at high rates allow steps of hundredths of a hertz, which a
+// tolerance of 0.05 Hz never posted: the filter stayed where it was. The reach
+// counts the audio since the design in use was adopted, so a move keeps its
+// pace however late the builder answers, no design jumps further than one
+// block of that audio allows, and offline the builder's answer to a post the
+// audio thread designed itself does not restart the count.
+TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
+{
+    const ShortMove moves[] = {
+        { "lowCutFreq", &Params::lowCutHz, 10.0f, 200.0f },       { "lowCutFreq", &Params::lowCutHz, 200.0f, 10.0f },
+        { "outputHpf", &Params::outputHpfHz, 10.0f, 200.0f },     { "outputHpf", &Params::outputHpfHz, 200.0f, 10.0f },
+        { "highCutFreq", &Params::highCutHz, 20000.0f, 2000.0f }, { "highCutFreq", &Params::highCutHz, 2000.0f, 20000.0f },
+        { "outputLpf", &Params::outputLpfHz, 20000.0f, 2000.0f }, { "outputLpf", &Params::outputLpfHz, 2000.0f, 20000.0f },
+    };
+    const Builder builders[] = { { "offline, a build after every block", true, 1 },
+                                 { "offline, a build every 4th block", true, 4 },
+                                 { "real time, a build every 4th block", false, 4 } };
+    // Sanitizer builds, many times slower, take the blocks of 7 and 8 samples.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const int blockSizes[] = { 7, 8 };
+#else
+    const int blockSizes[] = { 1, 2, 3, 4, 7, 8 };
+#endif
+    for (const auto& m : moves)
+        for (double rate : { 44100.0, 48000.0, 96000.0, 192000.0, 384000.0 })
+            for (int blockSize : blockSizes)
+            {
+                std::vector<std::pair<int, float>> offlineChanges;
+                for (const auto& b : builders)
+                {
+                    const auto r = reachAfter (m, rate, blockSize, b);
+                    const auto where = juce::String (m.id) + " " + juce::String (m.from) + " -> " + juce::String (m.to) + " at "
+                                       + juce::String (rate) + " Hz, blocks of " + juce::String (blockSize) + ", " + b.name;
+                    EXPECT_GE (r.lag, 0) << where << ": the setting's design not in use " << r.allowedLag
+                                         << " samples after the smoothed value reached it";
+                    EXPECT_LE (r.worstJumpExcess, 1.0e-4) << where << ": a design change went " << r.worstJumpExcess
+                                                          << " octaves beyond what the audio since the previous one allows";
+                    // Offline the designs do not depend on when the builder answers.
+                    if (&b == &builders[0])
+                    {
+                        offlineChanges = r.changes;
+                    }
+                    else if (b.offline)
+                    {
+                        EXPECT_TRUE (r.changes == offlineChanges) << where << ": other designs than with a build after every block";
+                    }
+                }
+            }
 }
 
 TEST (CutFilterMove, PresetLoadsAndSlotSwitchesWhilePlayingDoNotBurst)

@@ -13,7 +13,7 @@ struct QelProcessorProbe
 {
     using Processor = QelQuorlitharAudioProcessor;
 
-    static void detect (Processor& p, const Processor::CoeffParams& values) { p.detectCoefficientChange (values); }
+    static void detect (Processor& p, const Processor::CoeffParams& values) { p.detectCoefficientChange (values, {}); }
     static Processor::CoeffParams lastPosted (const Processor& p) { return p.lastPostedCoeffs; }
     static Processor::CoeffParams inputs (const Processor& p) { return p.blockCoefficientInputs(); }
     static void build (Processor& p) { p.buildCoefficientBundle(); }

@@ -31,21 +31,27 @@ bool differs (float v, float p, float tolerance)
     return std::abs (v - p) > tolerance;
 }
 
-bool designInputsDiffer (const DesignInputs& a, const DesignInputs& b)
+constexpr float DesignInputs::*cutFrequencies[] = { &DesignInputs::lowCutHz, &DesignInputs::highCutHz,
+                                                    &DesignInputs::outputHpfHz, &DesignInputs::outputLpfHz };
+
+/** held names the cut frequencies held short of their settings, now or in the
+    last request: those count as changed when they move at all. */
+bool designInputsDiffer (const DesignInputs& a, const DesignInputs& b, const std::array<bool, 4>& held)
 {
-    return differs (a.sampleRate, b.sampleRate, 1.0e-6f) || differs (a.lowCutHz, b.lowCutHz, 0.05f)
-           || differs (a.highCutHz, b.highCutHz, 0.05f) || differs (a.outputHpfHz, b.outputHpfHz, 0.05f)
-           || differs (a.outputLpfHz, b.outputLpfHz, 0.05f) || differs (a.tapeDrive, b.tapeDrive, 0.001f)
+    const auto cut = [&] (size_t i) { return held[i] ? 0.0f : 0.05f; };
+    return differs (a.sampleRate, b.sampleRate, 1.0e-6f) || differs (a.lowCutHz, b.lowCutHz, cut (0))
+           || differs (a.highCutHz, b.highCutHz, cut (1)) || differs (a.outputHpfHz, b.outputHpfHz, cut (2))
+           || differs (a.outputLpfHz, b.outputLpfHz, cut (3)) || differs (a.tapeDrive, b.tapeDrive, 0.001f)
            || differs (a.tapeAmount, b.tapeAmount, 0.001f) || differs (a.tubeAmount, b.tubeAmount, 0.001f)
            || differs (a.punchAmount, b.punchAmount, 0.001f) || differs (a.warmthAmount, b.warmthAmount, 0.001f)
            || differs (a.q, b.q, 1.0e-4f);
 }
 
 /** A cut filter's next design lies within half an octave of the design in use,
-    and within an octave per 5 ms of the sub-block it follows. */
-float withinReach (float wantedHz, float inUseHz, int numSamples, double rate)
+    and within an octave per 5 ms of the audio since that design was installed. */
+float withinReach (float wantedHz, float inUseHz, juce::int64 samplesInUse, double rate)
 {
-    const double octaves = std::min (0.5, numSamples / (0.005 * rate));
+    const double octaves = std::min (0.5, (double) samplesInUse / (0.005 * rate));
     const auto reach = (float) std::exp2 (octaves);
     return clampTo (inUseHz / reach, inUseHz * reach, wantedHz);
 }
@@ -117,6 +123,7 @@ void Chain::prepare (double fs, int numChannels, int maxBlockSize, const Setting
     lastPosted = { (float) fs, s[rawLowCutFreq], s[rawHighCutFreq], s[rawOutputHpf], s[rawOutputLpf],
                    tapeDriveFor (s.amount (rawTapeMix)), s.amount (rawTapeMix), s.amount (rawTubeMix),
                    s.amount (rawSslMix), cleanShare * s.amount (rawNeveMix), 0.707f };
+    lastLimited = {};
     designPending = true;
 }
 
@@ -189,12 +196,19 @@ void Chain::offerDesignInputs (DesignInputs in, int numSamples)
 {
     if (numSamples == 0)
         return;
-    for (auto field : {&DesignInputs::lowCutHz, &DesignInputs::highCutHz, &DesignInputs::outputHpfHz,
-                       &DesignInputs::outputLpfHz})
-        in.*field = withinReach (in.*field, inUse.*field, numSamples, in.sampleRate);
-    if (! designInputsDiffer (in, lastPosted))
+    samplesInUse += numSamples;
+    std::array<bool, 4> limited {}, held {};
+    for (size_t i = 0; i < limited.size(); ++i)
+    {
+        const float wanted = in.*cutFrequencies[i];
+        in.*cutFrequencies[i] = withinReach (wanted, inUse.*cutFrequencies[i], samplesInUse, in.sampleRate);
+        limited[i] = in.*cutFrequencies[i] != wanted;
+        held[i] = limited[i] || lastLimited[i];
+    }
+    if (! designInputsDiffer (in, lastPosted, held))
         return;
     lastPosted = in;
+    lastLimited = limited;
     designPending = true;
 }
 
@@ -205,6 +219,7 @@ void Chain::processSubBlock (float* const* x, int numSamples, const Settings& s)
     {
         filters.install (lastPosted);
         inUse = lastPosted;
+        samplesInUse = 0;
         designPending = false;
     }
 

@@ -13,6 +13,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
+
 namespace reference
 {
 class Chain
@@ -36,7 +38,8 @@ private:
 
     void setTargets (const Settings& s, bool jump);
     void fillInputs (int numSamples);
-    /** The cut frequencies step from the inputs of the designs in use. */
+    /** The cut frequencies step from the inputs of the designs in use, further
+        the longer those have been in use. */
     void offerDesignInputs (DesignInputs in, int numSamples);
     void processSample (float* const* x, int n, const Settings& s, bool autoGainRuns);
 
@@ -67,6 +70,8 @@ private:
     float limiterRecovery = 0.0f, limiterAttack = 0.0f, limiterRelease = 0.0f, limiterShare = 0.0f;
 
     DesignInputs lastPosted{}, inUse{};
+    std::array<bool, 4> lastLimited {}; // the cut frequencies the last request held short of their settings
+    juce::int64 samplesInUse = 0;
     bool designPending = false;
 };
 } // namespace reference
