@@ -179,7 +179,14 @@ TEST (ReferenceModel, SweepsAgreeWithTheModel)
 
 TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 {
+    // A cut filter moving in blocks of one sample is redesigned at every
+    // sample, in the engine and in the model alike: sanitizer builds, many
+    // times slower, render stereo only (the sweeps above take mono too).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    expectModelAgrees (sweepCases(), { 1 }, { 2 });
+#else
     expectModelAgrees (sweepCases(), { 1 }, { 1, 2 });
+#endif
 }
 
 // Low cutoffs at high rates, where single-precision designs used to put a pole
