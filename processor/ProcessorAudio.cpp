@@ -328,14 +328,16 @@ QelQuorlitharAudioProcessor::CoeffParams QelQuorlitharAudioProcessor::blockCoeff
 }
 
 // What a sub-block offers the builder: the smoothed values, with each cut
-// filter's frequency kept within reach of the design its filters use, counting
-// this sub-block's audio too.
+// filter's frequency kept on its chain from the last post. Its reach counts
+// this sub-block's audio too, from the last post or, when later, from the
+// adoption of a newer design, so that no design goes further from the one it
+// replaces than the audio in between allows.
 void QelQuorlitharAudioProcessor::offerCoefficientInputs (int numSamples)
 {
-    samplesSinceAdoption += numSamples;
+    samplesSinceChange += numSamples;
     if (installedBundle == nullptr)
         return;
-    const auto offered = limitCutFrequencies (blockCoefficientInputs(), installedBundle->inputs, samplesSinceAdoption);
+    const auto offered = limitCutFrequencies (blockCoefficientInputs(), lastPostedCoeffs, installedBundle->inputs, samplesSinceChange);
     detectCoefficientChange (offered.inputs, offered.limited);
 }
 

@@ -107,6 +107,7 @@ bool QelQuorlitharAudioProcessor::detectCoefficientChange (const CoeffParams& p,
 void QelQuorlitharAudioProcessor::postCoefficientParams (const CoeffParams& p)
 {
     ++lastPostNumber;
+    samplesSinceChange = 0;
     {
         const juce::SpinLock::ScopedLockType lock (coeffLock);
         coeffParams = p;
@@ -118,6 +119,12 @@ void QelQuorlitharAudioProcessor::postCoefficientParams (const CoeffParams& p)
 
 void QelQuorlitharAudioProcessor::buildCoefficientBundle()
 {
+    // A bundle still waiting here is replaced and released on this thread.
+    std::atomic_store (&pendingBundle, designNewestPost());
+}
+
+std::shared_ptr<QelQuorlitharAudioProcessor::CoeffBundle> QelQuorlitharAudioProcessor::designNewestPost()
+{
     CoeffParams p;
     uint64_t postNumber = 0;
     {
@@ -125,20 +132,21 @@ void QelQuorlitharAudioProcessor::buildCoefficientBundle()
         p = coeffParams;
         postNumber = coeffParamsPostNumber;
     }
-
-    // A bundle still waiting here is replaced and released on this thread.
-    std::atomic_store (&pendingBundle, designBundle (p, postNumber));
+    return designBundle (p, postNumber);
 }
 
 void QelQuorlitharAudioProcessor::adoptCoefficientBundle()
 {
-    // Of the new bundle and the installed one, the filters keep the newer;
-    // the other goes back to the builder thread. Should the box ever be full,
-    // a new bundle waits where it is.
+    // Of the new bundle and the installed one, the filters keep the newer,
+    // unless a later adoption left the new one behind a move or a turn of
+    // the setting (the newest post is on its way and always taken); the
+    // other goes back to the builder thread. Should the box ever be full, a
+    // new bundle waits where it is.
     if (retiredBundles.hasRoom())
         if (auto bundle = std::atomic_exchange (&pendingBundle, std::shared_ptr<CoeffBundle>()))
         {
-            if (bundle->postNumber >= installedPostNumber)
+            if (bundle->postNumber >= installedPostNumber
+                && (installedBundle == nullptr || liesOnTheWay (bundle->inputs, installedBundle->inputs, lastPostedCoeffs)))
             {
                 installCoefficientBundle (*bundle);
                 std::swap (bundle, installedBundle);
@@ -168,7 +176,7 @@ void QelQuorlitharAudioProcessor::redesignLastPostInPlace()
     redesignCoefficientBundle (installedBundle->slots, lastPostedCoeffs);
     installedBundle->inputs = lastPostedCoeffs;
     installedBundle->postNumber = lastPostNumber;
-    noteInstalledPost (lastPostNumber);
+    installedPostNumber = lastPostNumber;
 }
 
 void QelQuorlitharAudioProcessor::installCoefficientBundle (const CoeffBundle& bundle) noexcept
@@ -176,15 +184,9 @@ void QelQuorlitharAudioProcessor::installCoefficientBundle (const CoeffBundle& b
     const auto targets = engine.filters.bundleTargets();
     for (size_t slot = 0; slot < targets.size(); ++slot)
         FilterBank::install (*targets[slot], bundle.slots[slot]);
-    noteInstalledPost (bundle.postNumber);
-}
-
-// The cut filters' reach counts from the adoption of a post's designs. The
-// builder's answer to a post the audio thread designed itself brings the same
-// designs again: they have been in use since the first.
-void QelQuorlitharAudioProcessor::noteInstalledPost (uint64_t postNumber) noexcept
-{
-    if (postNumber != installedPostNumber)
-        samplesSinceAdoption = 0;
-    installedPostNumber = postNumber;
+    // The builder's answer to a post the audio thread designed itself brings
+    // the same designs again: they have been in use since the first.
+    if (bundle.postNumber != installedPostNumber)
+        samplesSinceChange = 0;
+    installedPostNumber = bundle.postNumber;
 }

@@ -152,11 +152,11 @@ private:
     bool detectCoefficientChange (const CoeffParams& values, const CutFrequencyFlags& limited);
     void postCoefficientParams (const CoeffParams& values);
     void buildCoefficientBundle();
+    std::shared_ptr<CoeffBundle> designNewestPost(); // builder thread
     void adoptCoefficientBundle();
     void designLastPostNow();
     void redesignLastPostInPlace();
     void installCoefficientBundle (const CoeffBundle& bundle) noexcept;
-    void noteInstalledPost (uint64_t postNumber) noexcept;
     CoeffParams blockCoefficientInputs() const noexcept;
     void offerCoefficientInputs (int numSamples);
     static CoeffParams neverPostedCoeffs() noexcept;
@@ -201,7 +201,7 @@ private:
     CutFrequencyFlags lastPostedCutLimited {}; // audio thread: the cut frequencies the last post held short
     uint64_t lastPostNumber = 0;      // audio thread: numbers every post
     uint64_t installedPostNumber = 0; // audio thread: the post the filters' designs belong to
-    int64_t samplesSinceAdoption = 0; // audio thread: the audio the filters have run with that post's designs
+    int64_t samplesSinceChange = 0;   // audio thread: the audio since the last post or the adoption of a newer one
     // Audio thread (and prepareToPlay): the bundle whose designs the filters
     // use. Holding it keeps them alive, so installing a newer bundle frees
     // nothing; the bundle it replaces goes back to the builder thread.

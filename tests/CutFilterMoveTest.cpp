@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -205,10 +207,10 @@ Reach reachAfter (const ShortMove& m, double rate, int blockSize, const Builder&
 
 // Small blocks at high rates allow steps of hundredths of a hertz, which a
 // tolerance of 0.05 Hz never posted: the filter stayed where it was. The reach
-// counts the audio since the design in use was adopted, so a move keeps its
-// pace however late the builder answers, no design jumps further than one
-// block of that audio allows, and offline the builder's answer to a post the
-// audio thread designed itself does not restart the count.
+// counts the audio since the last post, so a move keeps its pace however late
+// the builder answers, no design jumps further than the audio since the
+// previous one allows, and offline the designs do not depend on when the
+// builder answers.
 TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
 {
     const ShortMove moves[] = {
@@ -330,4 +332,212 @@ TEST (CutFilterMove, HeldSettingsAndSmallMovesRenderAsBefore)
 
         EXPECT_EQ (audioFingerprint (buffer), c.expected) << c.name << ": 0x" << std::hex << audioFingerprint (buffer);
     }
+}
+
+namespace
+{
+/** A builder that reads the newest post whenever it is free and hands its
+    design over some blocks later, as a busy machine's builder thread does:
+    delayFor (read, block) is the delay, in blocks, of its read-th design, read
+    before that block. A delay of 0 hands the design over before the block
+    it was read for, as a prompt builder does. */
+struct LateBuilder
+{
+    juce::String name;
+    std::function<int (int read, int block)> delayFor;
+    int longestDelay;
+};
+
+LateBuilder repeatingDelays (std::vector<int> delays)
+{
+    juce::StringArray names;
+    for (int d : delays)
+        names.add (juce::String (d));
+    const int longest = *std::max_element (delays.begin(), delays.end());
+    return { "delays " + names.joinIntoString (","), [delays] (int read, int) { return delays[(size_t) read % delays.size()]; },
+             longest };
+}
+
+LateBuilder randomDelays()
+{
+    std::vector<int> delays (1024);
+    juce::Random random (39);
+    for (auto& d : delays)
+        d = random.nextInt ({ 1, 9 });
+    auto builder = repeatingDelays (delays);
+    builder.name = "seeded random delays of 1-8";
+    return builder;
+}
+
+juce::String moveName (const ShortMove& m)
+{
+    return juce::String (m.id) + " " + juce::String (m.from) + " -> " + juce::String (m.to);
+}
+
+/** What the designs in use did from the move on. */
+struct MoveTrace
+{
+    double peakDb = -200.0;       // output peak from the move to the end of the render
+    int stepsBack = 0;            // design changes away from the newest value the processor was asked for
+    double largestStepBack = 0.0; // octaves
+    double largestStep = 0.0;     // octaves between a design and the one it replaced
+    int endedAfter = -1;          // samples from the move until it ended at its setting; -1 when it did not
+    int allowedEnd = 0;           // samples by which it must have ended
+};
+
+/** Limiter off, 110 Hz and 3300 Hz at -6 dBFS, in blocks of blockSize behind
+    the given builder; the move 0.1 s in and, with turnBackAfter blocks, back
+    to where it came from that many blocks later. Ends as reachAfter's moves
+    do, and within an octave per 5 ms or, behind a builder slower than that,
+    within half an octave per two of its longest delays (a design read just
+    after an adoption was limited against the design before it), plus the
+    wait for the last design. */
+MoveTrace traceMove (const ShortMove& m, double rate, int blockSize, const LateBuilder& b, int turnBackAfter = -1)
+{
+    Processor p;
+    useChannels (p, 1);
+    setPlain (p, "clipMode", (float) ParamIds::limiterOff);
+    setPlain (p, m.id, m.from);
+    QelProcessorProbe::stopBuilder (p);
+    p.prepareToPlay (rate, blockSize);
+
+    const int moveBlock = (int) std::ceil (0.1 * rate / blockSize);
+    const int numBlocks = moveBlock + (int) std::ceil (0.6 * rate / blockSize);
+    const int moveAt = moveBlock * blockSize;
+    const double samplesPerOctave = std::max (0.005 * rate, 4.0 * b.longestDelay * blockSize);
+    MoveTrace t;
+    t.allowedEnd = (int) std::ceil (std::abs (std::log2 (m.to / m.from)) * samplesPerOctave) + 2 * b.longestDelay * blockSize;
+
+    juce::AudioBuffer<float> block (1, blockSize);
+    juce::MidiBuffer midi;
+    std::shared_ptr<Processor::CoeffBundle> held;
+    int reads = 0, due = 0;
+    float inUse = QelProcessorProbe::installed (p)->inputs.*m.field;
+    float setting = inUse, posted = inUse;
+    bool postedTheRamp = true;
+    int arrived = -1;
+    for (int index = 0; index < numBlocks; ++index)
+    {
+        const int start = index * blockSize;
+        if (index == moveBlock || index == moveBlock + turnBackAfter)
+        {
+            setPlain (p, m.id, index == moveBlock ? m.to : m.from);
+            setting = p.getParameterTree().getRawParameterValue (m.id)->load();
+            arrived = -1;
+        }
+        if (held != nullptr && index >= due)
+            QelProcessorProbe::handOver (p, std::move (held));
+        if (held == nullptr && (held = QelProcessorProbe::buildAndHold (p)) != nullptr)
+        {
+            due = index + b.delayFor (reads++, index);
+            if (due <= index)
+                QelProcessorProbe::handOver (p, std::move (held));
+        }
+
+        const float wanted = QelProcessorProbe::inputs (p).*m.field; // the newest value offered
+        for (int n = 0; n < blockSize; ++n)
+        {
+            const double time = (start + n) / rate;
+            block.setSample (0, n, (float) (0.25 * (std::sin (juce::MathConstants<double>::twoPi * 110.0 * time)
+                                                    + std::sin (juce::MathConstants<double>::twoPi * 3300.0 * time))));
+        }
+        p.processBlock (block, midi);
+        if (index < moveBlock)
+            continue;
+        t.peakDb = std::max (t.peakDb, juce::Decibels::gainToDecibels ((double) block.getMagnitude (0, blockSize), -200.0));
+
+        if (const float now = QelProcessorProbe::installed (p)->inputs.*m.field; now != inUse)
+        {
+            const double step = std::log2 ((double) now / inUse);
+            const double towards = std::log2 ((double) wanted / inUse);
+            const double back = towards > 0.0 ? -step : (towards < 0.0 ? step : std::abs (step));
+            if (back > 0.0)
+            {
+                ++t.stepsBack;
+                t.largestStepBack = std::max (t.largestStepBack, back);
+            }
+            t.largestStep = std::max (t.largestStep, std::abs (step));
+            inUse = now;
+            t.endedAfter = -1;
+        }
+        const float smoothed = QelProcessorProbe::inputs (p).*m.field;
+        if (const float newest = QelProcessorProbe::lastPosted (p).*m.field; newest != posted)
+        {
+            posted = newest;
+            postedTheRamp = newest == smoothed;
+        }
+        if (arrived < 0 && smoothed == setting)
+            arrived = start + blockSize;
+        const bool ended = arrived >= 0 && inUse == posted
+                           && (inUse == setting || (postedTheRamp && std::abs (inUse - setting) <= cutFrequencyToleranceHz));
+        if (ended && t.endedAfter < 0 && start + blockSize - arrived <= t.allowedEnd + blockSize)
+            t.endedAfter = start + blockSize - moveAt;
+        if (! ended)
+            t.endedAfter = -1;
+    }
+    return t;
+}
+
+void expectOrderlyMove (const MoveTrace& late, const MoveTrace& prompt, const juce::String& where)
+{
+    EXPECT_LE (late.largestStepBack, 0.001) << where << ": " << late.stepsBack << " designs stepped back, the largest by "
+                                            << late.largestStepBack << " octaves";
+    EXPECT_LE (late.largestStep, 0.5 + 1.0e-6) << where << ": a design " << late.largestStep << " octaves from the one before";
+    // Quieter is no fault: a design held over a turn of the setting may never
+    // open the filter as far as a prompt builder's designs do.
+    EXPECT_LE (late.peakDb, prompt.peakDb + 2.0) << where << ": output peak " << late.peakDb << " dBFS against "
+                                                 << prompt.peakDb << " dBFS behind a prompt builder";
+    EXPECT_GE (late.endedAfter, 0) << where << ": not at its setting in time";
+}
+} // namespace
+
+// A busy builder takes several blocks for one design and one for the next, so
+// designs arrive late and irregularly; posts made before an adoption were
+// limited against the design before it. Whatever the timing, each design in
+// use lies within half an octave of the one it replaces, on the way toward the
+// newest value asked for: no zigzag between two chains, and no louder output
+// than behind a prompt builder.
+TEST (CutFilterMove, LongMovesBehindALateBuilderNeitherStepBackNorBurst)
+{
+    const ShortMove moves[] = {
+        { "lowCutFreq", &Params::lowCutHz, 10.0f, 1000.0f },        { "lowCutFreq", &Params::lowCutHz, 1000.0f, 10.0f },
+        { "outputHpf", &Params::outputHpfHz, 10.0f, 1000.0f },      { "outputHpf", &Params::outputHpfHz, 1000.0f, 10.0f },
+        { "highCutFreq", &Params::highCutHz, 20000.0f, 200.0f },    { "highCutFreq", &Params::highCutHz, 200.0f, 20000.0f },
+        { "outputLpf", &Params::outputLpfHz, 20000.0f, 200.0f },    { "outputLpf", &Params::outputLpfHz, 200.0f, 20000.0f },
+    };
+    const LateBuilder promptBuilder { "a prompt builder", [] (int, int) { return 0; }, 1 };
+    // Sanitizer builds, many times slower, take a few rows.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const double rates[] = { 48000.0 };
+    const int blockSizes[] = { 32 };
+    const LateBuilder builders[] = { repeatingDelays ({ 6, 1 }), randomDelays() };
+#else
+    const double rates[] = { 48000.0, 192000.0 };
+    const int blockSizes[] = { 16, 32, 64 };
+    const LateBuilder builders[] = { repeatingDelays ({ 1 }), repeatingDelays ({ 2, 1 }), repeatingDelays ({ 3, 1 }),
+                                     repeatingDelays ({ 6, 1 }), randomDelays() };
+#endif
+    for (const auto& m : moves)
+        for (double rate : rates)
+            for (int blockSize : blockSizes)
+            {
+                const auto prompt = traceMove (m, rate, blockSize, promptBuilder);
+                for (const auto& b : builders)
+                    expectOrderlyMove (traceMove (m, rate, blockSize, b), prompt,
+                                       moveName (m) + " at " + juce::String (rate) + " Hz, blocks of " + juce::String (blockSize) + ", " + b.name);
+            }
+
+    // The setting turns back mid-move while the builder holds the design it
+    // read just before for 24 blocks, answering every block otherwise.
+    for (const auto& m : moves)
+        for (double rate : rates)
+        {
+            const int blockSize = 16, turnBackAfter = (int) (0.01 * rate / blockSize);
+            const int turnBlock = (int) std::ceil (0.1 * rate / blockSize) + turnBackAfter;
+            const LateBuilder holding { "a 24-block hold over the turn", [turnBlock] (int, int block)
+                                        { return block == turnBlock - 1 ? 24 : 1; }, 24 };
+            const auto prompt = traceMove (m, rate, blockSize, promptBuilder, turnBackAfter);
+            expectOrderlyMove (traceMove (m, rate, blockSize, holding, turnBackAfter), prompt,
+                               moveName (m) + " and back after 10 ms at " + juce::String (rate) + " Hz, blocks of 16, " + holding.name);
+        }
 }

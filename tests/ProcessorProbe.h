@@ -40,6 +40,18 @@ struct QelProcessorProbe
         p.buildCoefficientBundle();
         return true;
     }
+    /** A builder pass that keeps its design instead of handing it over: the
+        newest post's bundle, or null when nothing was posted since the last
+        pass. handOver publishes it later, as a builder that answers late. */
+    static std::shared_ptr<Processor::CoeffBundle> buildAndHold (Processor& p)
+    {
+        releaseHandedBack (p);
+        return p.rebuildRequested.exchange (false) ? p.designNewestPost() : nullptr;
+    }
+    static void handOver (Processor& p, std::shared_ptr<Processor::CoeffBundle> bundle)
+    {
+        std::atomic_store (&p.pendingBundle, std::move (bundle));
+    }
     static const FilterBank& filters (const Processor& p) { return p.engine.filters; }
     static AudioEngineState& engine (Processor& p) { return p.engine; }
     /** What the block driver does after a sub-block left a state non-finite. */

@@ -261,3 +261,62 @@ TEST (RealTime, NoHeapCallsWhenAutomationArrivesOnTheAudioThread)
     expectNoHeapCalls (calls, "automation of every tracked parameter on the audio thread");
     EXPECT_NE (p.changeCounter.load(), countBefore) << "the masks did turn dirty and clean";
 }
+
+// At small blocks and high rates a moving cut filter posts every block and
+// the audio thread adopts designs often, some of which it turns away: none of
+// it may allocate or free there.
+TEST (RealTime, NoHeapCallsWhileCutFiltersMoveAtSmallBlocksAndHighRates)
+{
+    struct Row
+    {
+        double rate;
+        int blockSize;
+    };
+    std::vector<Row> rows;
+    for (int blockSize = 1; blockSize <= 8; ++blockSize)
+        rows.push_back ({ 192000.0, blockSize });
+    rows.push_back ({ 384000.0, 1 });
+
+    const struct
+    {
+        const char* id;
+        float low, high;
+    } cutFilters[] = { { "lowCutFreq", 10.0f, 1000.0f }, { "outputHpf", 10.0f, 1000.0f },
+                       { "highCutFreq", 200.0f, 20000.0f }, { "outputLpf", 200.0f, 20000.0f } };
+
+    for (const auto& row : rows)
+    {
+        QelQuorlitharAudioProcessor p;
+        p.prepareToPlay (row.rate, row.blockSize);
+        juce::AudioBuffer<float> buffer (2, row.blockSize);
+        juce::MidiBuffer midi;
+        const int blocksPerMove = (int) (0.02 * row.rate) / row.blockSize; // a move every 20 ms of audio
+        const int numBlocks = 12 * blocksPerMove;
+
+        HeapCalls calls;
+        int adoptions = 0;
+        const void* installed = QelProcessorProbe::installed (p).get();
+        for (int block = 0; block < numBlocks; ++block)
+        {
+            if (block % blocksPerMove == 0) // every cut filter to its other end
+            {
+                const bool up = (block / blocksPerMove) % 2 == 0;
+                for (const auto& f : cutFilters)
+                    setPlain (p, f.id, up ? f.high : f.low);
+            }
+            fillTestSignal (buffer, block * row.blockSize, row.rate);
+            {
+                CountingScope scope;
+                p.processBlock (buffer, midi);
+                calls += scope.calls();
+            }
+            adoptions += QelProcessorProbe::installed (p).get() != installed ? 1 : 0;
+            installed = QelProcessorProbe::installed (p).get();
+            if (block % 32 == 0)
+                juce::Thread::sleep (1); // now and then the builder catches up at once, else it answers late
+        }
+        const auto what = "cut filters moving at " + std::to_string ((int) row.rate) + " Hz, blocks of " + std::to_string (row.blockSize);
+        expectNoHeapCalls (calls, what);
+        EXPECT_GT (adoptions, 30) << what << ": the audio thread did adopt bundles";
+    }
+}
