@@ -5,6 +5,7 @@
 
 #include "AudioFingerprint.h"
 #include "ProcessorProbe.h"
+#include "SanitizerBuild.h"
 #include "dsp/CoefficientDesigns.h"
 #include "dsp/Limiter.h"
 
@@ -151,8 +152,10 @@ TEST (FilterStability, AMinuteAtTheHighestRateKeepsNoOffset)
     buildCoefficientsNow (p);
     QelProcessorProbe::engine (p).random.setSeed (5);
 
+    // Sanitizer builds, many times slower, play the first quarter of it.
+    const int seconds = sanitizerBuild ? 15 : 60;
     juce::AudioBuffer<float> second (2, (int) rate);
-    for (int s = 0; s < 60; ++s)
+    for (int s = 0; s < seconds; ++s)
     {
         fillTestSignal (second, s * (int) rate, rate);
         processInBlocks (p, second, 512);

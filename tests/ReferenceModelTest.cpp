@@ -6,6 +6,7 @@
 #include "BinaryData.h"
 #include "ProcessorProbe.h"
 #include "ResourceName.h"
+#include "SanitizerBuild.h"
 #include "reference/ReferenceChain.h"
 
 #include <gtest/gtest.h>
@@ -151,13 +152,21 @@ std::vector<Case> presetCases()
     return cases;
 }
 
-void expectModelAgrees (const std::vector<Case>& cases, const std::vector<int>& blockSizes, const std::vector<int>& channelCounts)
+struct Grid
 {
-    for (const auto& c : cases)
-        for (double rate : { 44100.0, 96000.0 })
-            for (int blockSize : blockSizes)
-                for (int channels : channelCounts)
+    std::vector<double> rates;
+    std::vector<int> blockSizes, channelCounts;
+    size_t caseStride = 1; // every case, or every n-th
+};
+
+void expectModelAgrees (const std::vector<Case>& cases, const Grid& grid)
+{
+    for (size_t i = 0; i < cases.size(); i += grid.caseStride)
+        for (double rate : grid.rates)
+            for (int blockSize : grid.blockSizes)
+                for (int channels : grid.channelCounts)
                 {
+                    const auto& c = cases[i];
                     float largest = 0.0f;
                     const auto miss = compare (render (c, rate, blockSize, channels), largest);
                     EXPECT_TRUE (miss.isEmpty()) << c.name << " at " << rate << " Hz, blocks of " << blockSize << ", "
@@ -165,28 +174,33 @@ void expectModelAgrees (const std::vector<Case>& cases, const std::vector<int>& 
                                                  << largest << ")";
                 }
 }
+
+const std::vector<double> bothRates { 44100.0, 96000.0 };
 } // namespace
 
 TEST (ReferenceModel, FactoryPresetsAgreeWithTheModel)
 {
-    expectModelAgrees (presetCases(), { 1, 64, 4096 }, { 2 });
+    // Blocks of one sample cost the most: sanitizer builds, many times
+    // slower, render those at the lower rate only.
+    expectModelAgrees (presetCases(), { bothRates, { 64, 4096 }, { 2 } });
+    expectModelAgrees (presetCases(), { sanitizerBuild ? std::vector<double> { 44100.0 } : bothRates, { 1 }, { 2 } });
 }
 
 TEST (ReferenceModel, SweepsAgreeWithTheModel)
 {
-    expectModelAgrees (sweepCases(), { 64, 4096 }, { 1, 2 });
+    expectModelAgrees (sweepCases(), { bothRates, { 64, 4096 }, { 1, 2 } });
 }
 
 TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 {
     // A cut filter moving in blocks of one sample is redesigned at every
     // sample, in the engine and in the model alike: sanitizer builds, many
-    // times slower, render stereo only (the sweeps above take mono too).
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    expectModelAgrees (sweepCases(), { 1 }, { 2 });
-#else
-    expectModelAgrees (sweepCases(), { 1 }, { 1, 2 });
-#endif
+    // times slower, render every second case in stereo at the lower rate (the
+    // sweeps above take them all, mono too).
+    if (sanitizerBuild)
+        expectModelAgrees (sweepCases(), { { 44100.0 }, { 1 }, { 2 }, 2 });
+    else
+        expectModelAgrees (sweepCases(), { bothRates, { 1 }, { 1, 2 } });
 }
 
 // Low cutoffs at high rates, where single-precision designs used to put a pole
@@ -206,11 +220,7 @@ TEST (ReferenceModel, LowCutoffsAtHighRatesStayBoundedAndAgreeWithTheModel)
         { 192000.0, { { "outputLpf", 10.0f }, { "lowCutFreq", 20.0f }, { "outputHpf", 20.0f } } },
     };
     // Sanitizer builds, many times slower, render the first two seconds.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr double seconds = 2.0;
-#else
-    constexpr double seconds = 10.0;
-#endif
+    constexpr double seconds = sanitizerBuild ? 2.0 : 10.0;
     for (const auto& [rate, settings] : cases)
     {
         SCOPED_TRACE (juce::String (rate) + " Hz, " + juce::String ((int) settings.size()) + " settings changed");

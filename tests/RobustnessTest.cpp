@@ -1,4 +1,5 @@
 #include "ProcessorProbe.h"
+#include "SanitizerBuild.h"
 #include "dsp/UnplayableInput.h"
 #include "reference/ReferenceChain.h"
 
@@ -160,12 +161,18 @@ TEST (Robustness, HostileSamplesPassBypassUntouchedAndTheChainRecovers)
         return true;
     };
 
+    // Sanitizer builds, many times slower, put each value at one of the
+    // positions in turn rather than at all of them.
+    const int allPositions[] = { 0, 137, 255, 1300 };
+    const size_t positionsPerValue = sanitizerBuild ? 1 : std::size (allPositions);
     for (float globalMix : { 100.0f, 0.0f })
         for (bool bypassed : { false, true })
-            for (const auto& h : hostile)
+            for (size_t value = 0; value < std::size (hostile); ++value)
                 for (int badChannels : { 1, 2 })
-                    for (int position : { 0, 137, 255, 1300 })
+                    for (size_t turn = 0; turn < positionsPerValue; ++turn)
                     {
+                        const auto& h = hostile[value];
+                        const int position = allPositions[(value + turn) % std::size (allPositions)];
                         // A bad sample on the left, or on each channel, the second one in another
                         // sub-block when position allows.
                         const int positions[] = { position, position / 2 + 300 };
