@@ -223,14 +223,14 @@ check 1 "tubeMix=150 is outside its range" --plugin "$plugin" tubeMix=150 --seco
 # reopens and saves to the same bytes; a state it could not write back is
 # refused with the reason.
 presets="$HOME/.config/Qelvox/QUOR/Presets"
-sed "s/<QuorlitharParamsV2>/<QuorlitharParamsV2 z='$(printf '%49152s' '' | tr ' ' a)'>/" \
-  "$presets/Factory/Warm Vox.qel" > "$presets/User/Big.qel"
+sed -e "s/<QuorlitharParamsV2>/<QuorlitharParamsV2 z='$(printf '%49152s' '' | tr ' ' a)'>/" \
+  -e 's/id="tubeMix" value="[^"]*"/id="tubeMix" value="40.0"/' "$presets/Factory/Default.qel" > "$presets/User/Big.qel"
 grep -q "z='aaa" "$presets/User/Big.qel" || fail "the preset with a large root attribute was not made"
-check 0 "wrote" --seconds 0.1 --preset "Factory/Warm Vox" --out warm.wav
+check 0 "wrote" --seconds 0.1 --preset "Factory/Default" --out tube40.wav tubeMix=40
 for mode in "" "--plugin $plugin"; do
   rm -f big.state big2.state
   check 0 "saved state to" $mode --seconds 0.1 --preset "User/Big" --out big.wav --save-state big.state
-  cmp -s big.wav warm.wav || fail "${mode:-processor}: the preset with a large root attribute did not play its settings"
+  cmp -s big.wav tube40.wav || fail "${mode:-processor}: the preset with a large root attribute did not play its settings"
   check 0 "saved state to" $mode --seconds 0.1 --load-state big.state --save-state big2.state
   cmp -s big.state big2.state || fail "${mode:-processor}: its state did not reopen to the same bytes"
 done
