@@ -14,6 +14,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -76,6 +77,12 @@ public:
     void changeProgramName (int, const juce::String&) override;
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** setStateInformation with its answer: the empty text when the state was
+        loaded, else why it was refused (nothing then changes). A state is
+        refused unless the processor can write it back within what it reads:
+        a preset path over maxPresetPathBytes, or a slot's settings over
+        maxSlotBlobBytes as written back, refuse it. Any host thread. */
+    juce::String loadStateChunk (const void* data, size_t sizeInBytes);
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
     void parameterChanged (const juce::String& parameterID, float newValue) override;
@@ -93,6 +100,11 @@ public:
     bool areUiShortcutsEnabled() const noexcept { return uiShortcutsEnabled; }
 
     //==============================================================================
+    /** A slot's preset path is at most this many bytes of UTF-8 (4096 is also
+        the longest path the system's file calls take). A longer one given to
+        setSlotMeta or setActiveSlotPresetPath is taken as the empty path. */
+    static constexpr int maxPresetPathBytes = 4096;
+
     // A/B slots (message thread).
     void switchToSlotA();
     void switchToSlotB();
@@ -162,8 +174,11 @@ private:
     static CoeffParams neverPostedCoeffs() noexcept;
 
     // Slots and state.
-    void captureStateToSlot (juce::MemoryBlock& blob);
+    bool captureStateToSlot (juce::MemoryBlock& blob);
     bool applySlotBlob (const juce::MemoryBlock& blob);
+    juce::ValueTree mergedSlotTree (const juce::MemoryBlock& blob);
+    bool appliesTooLarge (const juce::MemoryBlock& blob);
+    juce::String presetPathOrDefault (const juce::String& path) const;
     void captureSlotBaseline (int slot);
     void ensureSlotBaseline (int slot);
     void updateDirtyMask (int slot);
@@ -184,7 +199,7 @@ private:
     void storeSlotMask (int slot, int32_t mask);
     bool isIgnoreWindowOpen() const noexcept;
     void requestMaskRefresh();
-    void restoreSlotBlobs (const juce::XmlElement& state);
+    void restoreSlotBlobs (std::array<std::optional<juce::MemoryBlock>, 2>& blobs);
     void restoreSlotMeta (const juce::XmlElement* meta);
     void appendSlotBlobs (juce::XmlElement& state);
     void appendSlotMeta (juce::XmlElement& state) const;

@@ -163,9 +163,10 @@ TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
     EXPECT_FALSE (p.storeSlotBlob (1, growing));
     EXPECT_TRUE (takeSnapshot (p) == beforeGrowing);
 
-    // The chunks with a refused slot A blob still load as a whole; slot A's
-    // stored blob keeps its bytes (refused by every later read) and the live
-    // settings stay.
+    // The chunks with a refused slot A blob are refused as a whole when the
+    // blob is over a slot's bound, and otherwise load with slot A's stored
+    // blob keeping its bytes (refused by every later read); either way the
+    // live settings stay.
     const auto after = takeSnapshot (p);
     EXPECT_EQ (after.values, before.values);
     EXPECT_TRUE (sameBytes (after.blobs[1], before.blobs[1]));

@@ -2,6 +2,7 @@
 
 #include "ParameterIds.h"
 #include "presets/RegularFile.h"
+#include "slots/SlotBlob.h"
 #include "text/DecimalText.h"
 #include "text/SafeXml.h"
 #include "text/Utf8Validation.h"
@@ -46,6 +47,46 @@ void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
     for (int i = 0; i < preset.getNumAttributes(); ++i)
         if (preset.getAttributeName (i) != isStateAProperty.toString())
             state.setProperty (preset.getAttributeName (i), preset.getAttributeValue (i), nullptr);
+}
+
+// Root properties ride along into every slot, state and preset written
+// afterwards, and nothing here reads them: in the document's order, each is kept
+// while all kept fit in this many bytes as written back; the rest are left
+// out. A real preset has none.
+constexpr int maxRootPropertyBytes = 1024;
+
+// A value's text is kept only up to this length: longer ones (a run of
+// zeros after the point) read as a number and are written as it.
+constexpr int maxKeptValueTextBytes = 32;
+
+// The bytes a property takes as written back: a space, its name, '="', its
+// value with the references the framework writes, '"'.
+int writtenPropertyBytes (const juce::Identifier& name, const juce::var& value)
+{
+    juce::XmlElement element ("x");
+    element.setAttribute (name, value.toString());
+    const auto format = juce::XmlElement::TextFormat().singleLine().withoutHeader();
+    return (int) element.toString (format).getNumBytesAsUTF8() - (int) juce::String ("<x/>").length();
+}
+
+void leaveOutRootPropertiesOverBound (juce::ValueTree& state)
+{
+    int bytes = 0;
+
+    for (int i = 0; i < state.getNumProperties();)
+    {
+        const auto name = state.getPropertyName (i);
+        const auto written = writtenPropertyBytes (name, state[name]);
+
+        if (bytes + written > maxRootPropertyBytes)
+        {
+            state.removeProperty (name, nullptr);
+            continue;
+        }
+
+        bytes += written;
+        ++i;
+    }
 }
 
 // Writes each PARAM value of the preset, except the bypass switch, into the
@@ -95,7 +136,7 @@ int takeParameterValues (const juce::XmlElement& preset, juce::ValueTree& state,
         if (! value.has_value() || (isBypass && (*value >= 0.5) != (parameter->getValue() >= 0.5f)))
             continue;
 
-        if (*value >= range.start && *value <= range.end)
+        if (*value >= range.start && *value <= range.end && (int) text.getNumBytesAsUTF8() <= maxKeptValueTextBytes)
             target.setProperty (valueProperty, text, nullptr);
         else
             target.setProperty (valueProperty, juce::jlimit ((double) range.start, (double) range.end, *value), nullptr);
@@ -121,8 +162,11 @@ juce::ValueTree readPresetState (const juce::File& file, juce::AudioProcessorVal
 
     auto state = parameterTree.copyState();
     takeRootAttributes (*preset, state);
+    leaveOutRootPropertiesOverBound (state);
 
-    if (takeParameterValues (*preset, state, parameterTree) == 0)
+    // The last test guards the live tree's own content (what slots applied
+    // before brought), which the next capture takes along with the preset.
+    if (takeParameterValues (*preset, state, parameterTree) == 0 || ! fitsInSlotBlob (state))
         return {};
 
     return state;

@@ -49,19 +49,23 @@ void QelQuorlitharAudioProcessor::switchToSlot (int slot)
 // tree, so that a capture right after automation keeps it), so it must never
 // run while slotLock is held. A value that is not finite is captured as the
 // last finite value of its parameter.
-void QelQuorlitharAudioProcessor::captureStateToSlot (juce::MemoryBlock& blob)
+// False, with blob left as it was, when the live tree does not fit in a blob:
+// nothing becomes the live state without that test, so this is a safeguard.
+bool QelQuorlitharAudioProcessor::captureStateToSlot (juce::MemoryBlock& blob)
 {
     auto tree = parameters.copyState();
     lastFiniteValues().replaceNonFiniteValues (tree);
     sanitiseSlotTree (tree);
-    writeSlotBlob (tree, blob);
+    return writeSlotBlob (tree, blob);
 }
 
+// A capture that fails leaves the slot with what it had, never empty.
 void QelQuorlitharAudioProcessor::captureLiveStateIntoSlot (int slot)
 {
     juce::MemoryBlock captured;
-    captureStateToSlot (captured);
-    replaceStoredBlob (slot, std::move (captured));
+
+    if (captureStateToSlot (captured))
+        replaceStoredBlob (slot, std::move (captured));
 }
 
 // Every write of a stored blob comes through here, so the first preparation
@@ -117,17 +121,38 @@ bool QelQuorlitharAudioProcessor::isValidSlotBlob (const juce::MemoryBlock& blob
     return readValidSlotTree (blob).isValid();
 }
 
-bool QelQuorlitharAudioProcessor::applySlotBlob (const juce::MemoryBlock& blob)
+// The tree applying blob would make the live state, or an invalid tree when
+// the blob is empty, does not read or is of another type.
+juce::ValueTree QelQuorlitharAudioProcessor::mergedSlotTree (const juce::MemoryBlock& blob)
 {
     auto incoming = readValidSlotTree (blob);
 
     if (! incoming.isValid())
-        return false;
+        return {};
 
     sanitiseSlotTree (incoming);
     // The live bypass, and the current value of anything the blob does not set
     // readably, go into the new tree, so the replacement keeps them.
     takeMissingParamsFrom (parameters.copyState(), incoming);
+    return incoming;
+}
+
+// A blob that sets few parameters beside much else takes the live values of
+// the rest, and together they may no longer fit in a blob. Such a state is
+// never applied: the next switch or save could not capture it.
+bool QelQuorlitharAudioProcessor::appliesTooLarge (const juce::MemoryBlock& blob)
+{
+    const auto incoming = mergedSlotTree (blob);
+    return incoming.isValid() && ! fitsInSlotBlob (incoming);
+}
+
+bool QelQuorlitharAudioProcessor::applySlotBlob (const juce::MemoryBlock& blob)
+{
+    const auto incoming = mergedSlotTree (blob);
+
+    if (! incoming.isValid() || ! fitsInSlotBlob (incoming))
+        return false;
+
     parameters.replaceState (incoming);
     postUiNotification();
     return true;
@@ -141,7 +166,8 @@ bool QelQuorlitharAudioProcessor::getSlotBlob (int slot, juce::MemoryBlock& out)
 
     if (slot == activeSlot())
     {
-        captureStateToSlot (out);
+        if (! captureStateToSlot (out))
+            out.reset();
     }
     else
     {
@@ -164,6 +190,9 @@ bool QelQuorlitharAudioProcessor::storeSlotBlob (int slot, const juce::MemoryBlo
     juce::MemoryBlock sanitised;
 
     if (! writeSlotBlob (tree, sanitised) || sanitised.isEmpty())
+        return false;
+
+    if (slot == activeSlot() && appliesTooLarge (sanitised))
         return false;
 
     replaceStoredBlob (slot, sanitised);
@@ -234,7 +263,7 @@ void QelQuorlitharAudioProcessor::setSlotMeta (int slot, const juce::String& pat
 {
     const juce::ScopedLock operation (slotStateLock);
     const auto index = (size_t) clampSlot (slot);
-    slotPresetPaths[index] = path.isEmpty() ? getDefaultPresetPath() : path;
+    slotPresetPaths[index] = presetPathOrDefault (path);
 
     for (size_t i = 0; i < (size_t) ParamIds::numTracked; ++i)
     {
@@ -252,9 +281,15 @@ void QelQuorlitharAudioProcessor::setActiveSlotPresetPath (const juce::String& p
 {
     const juce::ScopedLock operation (slotStateLock);
     const auto slot = activeSlot();
-    slotPresetPaths[(size_t) slot] = path.isEmpty() ? getDefaultPresetPath() : path;
+    slotPresetPaths[(size_t) slot] = presetPathOrDefault (path);
     captureSlotBaseline (slot);
     closeIgnoreWindow();
+}
+
+// A path longer than a state may carry would make every later state refused.
+juce::String QelQuorlitharAudioProcessor::presetPathOrDefault (const juce::String& path) const
+{
+    return path.isEmpty() || (int) path.getNumBytesAsUTF8() > maxPresetPathBytes ? getDefaultPresetPath() : path;
 }
 
 juce::String QelQuorlitharAudioProcessor::getSlotPresetPath (int slot) const

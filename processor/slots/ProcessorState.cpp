@@ -32,6 +32,43 @@ void appendTextChild (juce::XmlElement& parent, const juce::String& tag, const j
 {
     parent.createNewChildElement (tag)->addTextElement (text);
 }
+
+juce::String slotName (int slot) { return slot == 0 ? "A" : "B"; }
+
+// Written back, each byte of a path can take six ("&quot;"), so a state
+// carries only paths a state written back can carry too.
+juce::String findPresetPathRefusal (const juce::XmlElement* meta)
+{
+    for (size_t slot = 0; meta != nullptr && slot < pathAttributes.size(); ++slot)
+        if ((int) meta->getStringAttribute (pathAttributes[slot]).getNumBytesAsUTF8() > QelQuorlitharAudioProcessor::maxPresetPathBytes)
+            return "slot " + slotName ((int) slot) + "'s preset path is over "
+                   + juce::String (QelQuorlitharAudioProcessor::maxPresetPathBytes) + " bytes of UTF-8";
+
+    return {};
+}
+
+// Decoded and normalised outside any lock. A slot whose text is missing or
+// does not decode keeps its blob (no value); one whose blob, or its rewritten
+// form, is over the bound refuses the state.
+juce::String decodeSlotBlobs (const juce::XmlElement& state, std::array<std::optional<juce::MemoryBlock>, 2>& blobs)
+{
+    for (size_t slot = 0; slot < blobTags.size(); ++slot)
+    {
+        juce::MemoryBlock restored;
+        const auto* child = findChildIgnoringCase (state, blobTags[slot]);
+
+        if (child == nullptr || ! decodeSlotBlobText (child->getAllSubText(), restored))
+            continue;
+
+        if (! normaliseSlotBlob (restored))
+            return "slot " + slotName ((int) slot) + "'s settings are over the " + juce::String ((int) maxSlotBlobBytes)
+                   + " bytes a slot holds, as written back";
+
+        blobs[slot] = std::move (restored);
+    }
+
+    return {};
+}
 } // namespace
 
 //==============================================================================
@@ -81,12 +118,35 @@ void QelQuorlitharAudioProcessor::appendSlotMeta (juce::XmlElement& state) const
 //==============================================================================
 void QelQuorlitharAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto state = readBinaryXml (data, (size_t) juce::jmax (0, sizeInBytes));
+    loadStateChunk (data, (size_t) juce::jmax (0, sizeInBytes));
+}
+
+// Everything that can refuse the state is checked before anything changes.
+juce::String QelQuorlitharAudioProcessor::loadStateChunk (const void* data, size_t sizeInBytes)
+{
+    const auto state = readBinaryXml (data, sizeInBytes);
 
     if (state == nullptr || ! state->getTagName().equalsIgnoreCase (stateTag))
-        return;
+        return "not a state of this plug-in (unreadable, its text over " + juce::String (maxXmlTextBytes / 1024)
+               + " KB, or another root element)";
+
+    const auto* meta = findChildIgnoringCase (*state, metaTag);
+
+    if (const auto refusal = findPresetPathRefusal (meta); refusal.isNotEmpty())
+        return refusal;
+
+    std::array<std::optional<juce::MemoryBlock>, 2> blobs;
+
+    if (const auto refusal = decodeSlotBlobs (*state, blobs); refusal.isNotEmpty())
+        return refusal;
 
     const juce::ScopedLock operation (slotStateLock);
+    const bool stateA = state->getBoolAttribute ("isStateA", true);
+    const auto slot = stateA ? 0 : 1;
+
+    if (appliesTooLarge (blobs[(size_t) slot].has_value() ? *blobs[(size_t) slot] : copyStoredBlob (slot)))
+        return "slot " + slotName (slot) + "'s settings, with the parameters it leaves out, are over the "
+               + juce::String ((int) maxSlotBlobBytes) + " bytes a slot holds";
 
     // Opened before the slot meta is replaced rather than just before the
     // apply: a callback in between would mark bits against half-restored
@@ -95,32 +155,23 @@ void QelQuorlitharAudioProcessor::setStateInformation (const void* data, int siz
     uiShortcutsEnabled = state->getBoolAttribute ("uiShortcutsEnabled", true);
     const bool bypassOn = state->getBoolAttribute ("globalBypassOn", false);
 
-    restoreSlotBlobs (*state);
-    restoreSlotMeta (findChildIgnoringCase (*state, metaTag));
-    isStateA = state->getBoolAttribute ("isStateA", true);
+    restoreSlotBlobs (blobs);
+    restoreSlotMeta (meta);
+    isStateA = stateA;
 
-    const auto slot = activeSlot();
     applySlotBlob (copyStoredBlob (slot));
     setBypassAsHostGesture (bypassOn);
     ensureSlotBaseline (slot);
     updateDirtyMask (slot);
     closeIgnoreWindow();
+    return {};
 }
 
-void QelQuorlitharAudioProcessor::restoreSlotBlobs (const juce::XmlElement& state)
+void QelQuorlitharAudioProcessor::restoreSlotBlobs (std::array<std::optional<juce::MemoryBlock>, 2>& blobs)
 {
-    // Decoded and normalised outside the lock: slotLock covers the swap only.
-    for (size_t slot = 0; slot < blobTags.size(); ++slot)
-    {
-        juce::MemoryBlock restored;
-        const auto* child = findChildIgnoringCase (state, blobTags[slot]);
-
-        if (child != nullptr && decodeSlotBlobText (child->getAllSubText(), restored))
-        {
-            normaliseSlotBlob (restored);
-            replaceStoredBlob ((int) slot, std::move (restored));
-        }
-    }
+    for (size_t slot = 0; slot < blobs.size(); ++slot)
+        if (blobs[slot].has_value())
+            replaceStoredBlob ((int) slot, std::move (*blobs[slot]));
 }
 
 void QelQuorlitharAudioProcessor::restoreSlotMeta (const juce::XmlElement* meta)

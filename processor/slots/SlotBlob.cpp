@@ -21,30 +21,39 @@ bool writeSlotBlob (const juce::ValueTree& tree, juce::MemoryBlock& blob)
 {
     const auto xml = tree.createXml();
 
-    if (xml != nullptr)
-        juce::AudioProcessor::copyXmlToBinary (*xml, blob);
-
-    if (xml == nullptr || blob.getSize() > maxBinaryXmlBytes)
-    {
-        blob.reset();
+    if (xml == nullptr)
         return false;
-    }
 
+    juce::MemoryBlock written;
+    juce::AudioProcessor::copyXmlToBinary (*xml, written);
+
+    if (written.getSize() > maxSlotBlobBytes)
+        return false;
+
+    blob.swapWith (written);
     return true;
 }
 
-void normaliseSlotBlob (juce::MemoryBlock& blob)
+bool fitsInSlotBlob (const juce::ValueTree& tree)
 {
+    auto copy = tree.createCopy();
+    sanitiseSlotTree (copy);
+    juce::MemoryBlock written;
+    return writeSlotBlob (copy, written);
+}
+
+bool normaliseSlotBlob (juce::MemoryBlock& blob)
+{
+    if (blob.getSize() > maxSlotBlobBytes)
+        return false;
+
     auto tree = readSlotBlobTree (blob);
 
     if (! tree.isValid())
-        return;
+        return true;
 
     sanitiseSlotTree (tree);
-    juce::MemoryBlock rewritten;
-
-    if (writeSlotBlob (tree, rewritten))
-        blob.swapWith (rewritten);
+    return writeSlotBlob (tree, blob);
 }
 
 bool decodeSlotBlobText (const juce::String& text, juce::MemoryBlock& blob)

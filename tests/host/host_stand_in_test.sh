@@ -218,5 +218,26 @@ check 1 "is not a regular file" --plugin "$plugin" --seconds 0.1 --out fifo.png
 [ -p fifo.png ] || fail "the plug-in run replaced a FIFO"
 check 1 "tubeMix=150 is outside its range" --plugin "$plugin" tubeMix=150 --seconds 0.1
 
+# What the plug-in accepts it writes back: a preset whose root carries a
+# 48 KB attribute plays as its parameters say, in both modes, and its state
+# reopens and saves to the same bytes; a state it could not write back is
+# refused with the reason.
+presets="$HOME/.config/Qelvox/QUOR/Presets"
+sed -e "s/<QuorlitharParamsV2>/<QuorlitharParamsV2 z='$(printf '%49152s' '' | tr ' ' a)'>/" \
+  -e 's/id="tubeMix" value="[^"]*"/id="tubeMix" value="40.0"/' "$presets/Factory/Default.qel" > "$presets/User/Big.qel"
+grep -q "z='aaa" "$presets/User/Big.qel" || fail "the preset with a large root attribute was not made"
+check 0 "wrote" --seconds 0.1 --preset "Factory/Default" --out tube40.wav tubeMix=40
+for mode in "" "--plugin $plugin"; do
+  rm -f big.state big2.state
+  check 0 "saved state to" $mode --seconds 0.1 --preset "User/Big" --out big.wav --save-state big.state
+  cmp -s big.wav tube40.wav || fail "${mode:-processor}: the preset with a large root attribute did not play its settings"
+  check 0 "saved state to" $mode --seconds 0.1 --load-state big.state --save-state big2.state
+  cmp -s big.state big2.state || fail "${mode:-processor}: its state did not reopen to the same bytes"
+done
+longpath="<QuorlitharState><PRESET_META slotAPath=\"$(printf '%4097s' '' | tr ' ' x)\"/></QuorlitharState>"
+{ printf 'VC2!'; le32 ${#longpath}; printf '%s' "$longpath"; printf '\0'; } > longpath.state
+check 1 "slot A's preset path is over 4096 bytes of UTF-8" --load-state longpath.state --seconds 0.1
+check 1 "slot A's preset path is over 4096 bytes of UTF-8" --plugin "$plugin" --load-state longpath.state --seconds 0.1
+
 [ "$failures" -eq 0 ] && echo "host stand-in: all checks passed"
 exit $((failures > 0))

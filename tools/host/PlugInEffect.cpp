@@ -88,8 +88,13 @@ void PlugInEffect::echoSetRequests()
     }
 }
 
+// The chunk call answers success whatever the plug-in makes of the state, so
+// the host's own processor, the same code, reads it first and names a refusal.
 juce::String PlugInEffect::restoreState (const juce::MemoryBlock& state)
 {
+    if (const auto refusal = reference.restoreState (state); refusal.isNotEmpty())
+        return refusal;
+
     const auto chunk = aaxhost::makeChunk (stateChunk, state.getData(), state.getSize());
     if (const auto result = effect->SetChunk (stateChunk, aaxhost::asChunk (chunk)); result != AAX_SUCCESS)
         return failure ("SetChunk", result);

@@ -14,8 +14,8 @@ juce::String ProcessorEffect::start (double sampleRate, int channels)
 
 juce::String ProcessorEffect::restoreState (const juce::MemoryBlock& state)
 {
-    processor.setStateInformation (state.getData(), (int) state.getSize());
-    return {};
+    const auto refusal = processor.loadStateChunk (state.getData(), state.getSize());
+    return refusal.isEmpty() ? juce::String() : "the state is refused: " + refusal;
 }
 
 juce::String ProcessorEffect::loadPreset (const juce::String& path)
