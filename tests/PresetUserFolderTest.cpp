@@ -6,8 +6,8 @@
 // saves or is refused before anything is written, by the bytes its file and
 // the temporary file beside it would take.
 
-#include "PresetStoreFixture.h"
 #include "ParameterIds.h"
+#include "PresetStoreFixture.h"
 
 #include <filesystem>
 #include <map>
@@ -49,8 +49,7 @@ using UserFolderLinkStarts = PresetStoreTest;
 
 juce::String presetText (float tubeMix)
 {
-    return "<QuorlitharParamsV2><PARAM id=\"" + juce::String (ParamIds::tubeMix) + "\" value=\""
-           + juce::String (tubeMix) + "\"/></QuorlitharParamsV2>";
+    return "<QuorlitharParamsV2><PARAM id=\"" + juce::String (ParamIds::tubeMix) + "\" value=\"" + juce::String (tubeMix) + "\"/></QuorlitharParamsV2>";
 }
 
 std::string realPath (const juce::File& file)
@@ -65,7 +64,7 @@ std::map<std::string, std::string> filesBelow (const juce::File& folder)
     std::map<std::string, std::string> files;
 
     for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
-        if (! file.getFullPathName().contains ("/Factory/"))
+        if (!file.getFullPathName().contains ("/Factory/"))
             files[realPath (file)] = file.loadFileAsString().toStdString();
 
     return files;
@@ -155,16 +154,17 @@ TEST_F (UserFolderLinkStarts, ThreeStartsKeepEveryPresetThatLiesInTheUserFolder)
     // folder already and stays; linked elsewhere, a preset loose in the root
     // still moves in.
     const UserLinkRow rows[] = {
-        { "ToTheRoot", ".", { { "User/Mine", "User/Mine", 12.0f }, { "User/Song", "User/Song", 34.0f }, { "User/Default", "User/Default", 78.0f } } },
-        { "AboveTheRoot", "..", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "Loose", 56.0f } } },
-        { "Elsewhere", "../../../../Synced", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "User/Loose", 56.0f } } },
+        {"ToTheRoot", ".", {{"User/Mine", "User/Mine", 12.0f}, {"User/Song", "User/Song", 34.0f}, {"User/Default", "User/Default", 78.0f}}},
+        {"AboveTheRoot", "..", {{"User/Mine", "User/Mine", 12.0f}, {"Loose", "Loose", 56.0f}}},
+        {"Elsewhere", "../../../../Synced", {{"User/Mine", "User/Mine", 12.0f}, {"Loose", "User/Loose", 56.0f}}},
     };
 
     for (const auto& row : rows)
     {
         SCOPED_TRACE (row.product);
         const auto root = home.getChildFile (".config/Qelvox").getChildFile (row.product).getChildFile ("Presets");
-        const auto presetFile = [&root] (const char* path) { return root.getChildFile (juce::String (path) + ".qel"); };
+        const auto presetFile = [&root] (const char* path)
+        { return root.getChildFile (juce::String (path) + ".qel"); };
         ASSERT_TRUE (root.createDirectory().wasOk());
         ASSERT_TRUE (root.getChildFile (row.linkTarget).createDirectory().wasOk());
         ASSERT_TRUE (root.getChildFile (row.linkTarget).createSymbolicLink (root.getChildFile ("User"), true));
@@ -187,6 +187,8 @@ TEST_F (UserFolderLinkStarts, ThreeStartsKeepEveryPresetThatLiesInTheUserFolder)
             ASSERT_TRUE (presets.getUserFolder().isSymbolicLink());
             EXPECT_EQ (filesBelow (home), expected);
             const auto listed = presets.listPresets();
+            const auto factoryFiles = presets.getFactoryFolder().findChildFiles (juce::File::findFiles, false).size();
+            EXPECT_EQ (listed.size(), factoryFiles + (int) row.presets.size()) << "each preset listed once: " << listed.joinIntoString (", ");
 
             for (const auto& preset : row.presets)
             {
@@ -202,7 +204,8 @@ TEST_F (UserFolderLinkStarts, ThreeStartsKeepEveryPresetThatLiesInTheUserFolder)
 TEST_F (LongPresetNames, TheLongestNameThatFitsSavesAndOneCharacterMoreIsRefused)
 {
     makeManager();
-    const auto userFiles = [this] { return manager->getUserFolder().findChildFiles (juce::File::findFiles, false, "*"); };
+    const auto userFiles = [this]
+    { return manager->getUserFolder().findChildFiles (juce::File::findFiles, false, "*"); };
 
     // 238 bytes: with ".qel" and the temporary file's "_temp" and eight hex
     // digits, exactly the 255 a file name may have.
@@ -215,7 +218,7 @@ TEST_F (LongPresetNames, TheLongestNameThatFitsSavesAndOneCharacterMoreIsRefused
 
     const auto before = userFiles();
 
-    for (const auto& tooLong : { longest + "c", repeated (fourByteCharacter, 60), repeated (fourByteCharacter, 64) })
+    for (const auto& tooLong : {longest + "c", repeated (fourByteCharacter, 60), repeated (fourByteCharacter, 64)})
     {
         ASSERT_EQ (sanitisePresetName (tooLong), tooLong);
         EXPECT_FALSE (PresetManager::fitsInAFileName (tooLong));

@@ -1,11 +1,8 @@
 #include "presets/PathContainment.h"
 
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
-namespace
-{
 namespace fs = std::filesystem;
 
 std::optional<juce::File> realLocation (const juce::File& file)
@@ -16,12 +13,11 @@ std::optional<juce::File> realLocation (const juce::File& file)
     std::error_code error;
     const auto resolved = fs::weakly_canonical (fs::u8path (file.getFullPathName().toStdString()), error);
 
-    if (error || ! resolved.is_absolute())
+    if (error || !resolved.is_absolute())
         return std::nullopt;
 
     return juce::File (juce::String (juce::CharPointer_UTF8 (resolved.u8string().c_str())));
 }
-} // namespace
 
 bool isInsideFolder (const juce::File& candidate, const juce::File& folder)
 {

@@ -1,15 +1,16 @@
 #include "presets/PresetManager.h"
 
 #include "BinaryData.h"
+#include "ResourceName.h"
 #include "presets/PathContainment.h"
 #include "presets/PresetFileReader.h"
 #include "presets/RegularFile.h"
 #include "presets/ReplaceFileSafely.h"
-#include "ResourceName.h"
 #include "presets/RoamingFolder.h"
 #include "text/Utf8Validation.h"
 
 #include <filesystem>
+#include <set>
 
 namespace
 {
@@ -19,7 +20,7 @@ const juce::String legacyDefaultStem ("User Default (Legacy)");
 const juce::Identifier isStateAProperty ("isStateA");
 
 // Written once per process, by the first instance constructed.
-std::atomic<bool> factoryPresetsInstalled { false };
+std::atomic<bool> factoryPresetsInstalled{false};
 
 // Bounds the search for a free numbered name on a file system that answers
 // every query with "exists".
@@ -39,7 +40,7 @@ juce::File startFolder()
 
 juce::File ensureFolder (const juce::File& folder)
 {
-    if (! folder.isDirectory())
+    if (!folder.isDirectory())
         folder.createDirectory();
 
     return folder;
@@ -82,7 +83,7 @@ juce::File freeNumberedFile (const juce::File& folder, const juce::String& fileN
 // copy reads only a regular file, without blocking (see readRegularFile).
 void moveOrCopyAndDelete (const juce::File& source, const juce::File& target)
 {
-    if (target.getFullPathName().isEmpty() || ! isRegularFile (source))
+    if (target.getFullPathName().isEmpty() || !isRegularFile (source))
         return;
 
     std::error_code error;
@@ -111,7 +112,7 @@ bool hasClimbingSegment (const juce::String& path)
 // well-formed text.
 juce::String normalisePresetPath (const juce::String& text)
 {
-    if (! isWellFormedUtf8 (text))
+    if (!isWellFormedUtf8 (text))
         return {};
 
     auto path = text.trim().replaceCharacter ('\\', '/');
@@ -140,7 +141,7 @@ juce::File presetChild (const juce::File& folder, const juce::String& relativePa
     const auto exact = childOf (folder, relativePath + presetExtension);
     const auto parent = exact.getParentDirectory();
 
-    if (exact.exists() || ! parent.isDirectory())
+    if (exact.exists() || !parent.isDirectory())
         return exact;
 
     const auto stem = relativePath.fromLastOccurrenceOf ("/", false, false);
@@ -150,8 +151,7 @@ juce::File presetChild (const juce::File& folder, const juce::String& relativePa
     {
         const auto name = file.getFileName();
 
-        if (name.length() == stem.length() + presetExtension.length() && name.startsWith (stem)
-            && name.endsWithIgnoreCase (presetExtension))
+        if (name.length() == stem.length() + presetExtension.length() && name.startsWith (stem) && name.endsWithIgnoreCase (presetExtension))
             matches.add (name);
     }
 
@@ -172,7 +172,7 @@ PresetManager::PresetManager (juce::AudioProcessorValueTreeState& tree, const ju
 
     const auto factoryDefault = factoryFolder.getChildFile (defaultPresetFileName);
 
-    if (! factoryDefault.existsAsFile())
+    if (!factoryDefault.existsAsFile())
         saveStateToFile (factoryDefault);
 
     migrateLegacyDefault();
@@ -181,13 +181,12 @@ PresetManager::PresetManager (juce::AudioProcessorValueTreeState& tree, const ju
 
 const juce::StringArray& PresetManager::factoryPresetFileNames()
 {
-    static const juce::StringArray names {
+    static const juce::StringArray names{
         "Default.qel", "666.qel", "Add Juice To Loops.qel", "Add Life To MIDI Drums.qel", "Bass Bus.qel",
         "Crunchy.qel", "Drum Bus.qel", "El Puncho.qel", "Make It Crunchy.qel", "Make That Kick Slap.qel",
         "Mix Bus Light Push.qel", "Mix Bus Magic.qel", "Old Radio.qel", "Overheads Shine.qel", "QUOR Rooms.qel",
         "Pump It.qel", "Snare Sample To Organic.qel", "Tape Crunch.qel", "Vox Starting Point.qel",
-        "Warm Vox.qel", "What A Kick.qel"
-    };
+        "Warm Vox.qel", "What A Kick.qel"};
     return names;
 }
 
@@ -196,7 +195,7 @@ void PresetManager::installFactoryPresets()
 {
     bool expected = false;
 
-    if (! factoryPresetsInstalled.compare_exchange_strong (expected, true))
+    if (!factoryPresetsInstalled.compare_exchange_strong (expected, true))
         return;
 
     for (const auto& fileName : factoryPresetFileNames())
@@ -210,7 +209,8 @@ void PresetManager::installFactoryPreset (const juce::String& fileName)
     const auto* data = BinaryData::getNamedResource (toResourceName (fileName).toRawUTF8(), size);
 
     if (data != nullptr && size > 0 && isInsideFolder (target, presetsRoot))
-        replaceFileSafely (target, [data, size] (juce::OutputStream& out) { out.write (data, (size_t) size); });
+        replaceFileSafely (target, [data, size] (juce::OutputStream& out)
+                           { out.write (data, (size_t) size); });
     else if (fileName.equalsIgnoreCase (defaultPresetFileName))
         saveStateToFile (target);
 }
@@ -240,8 +240,7 @@ void PresetManager::migrateLegacyDefault()
 {
     const auto rootDefault = presetsRoot.getChildFile (defaultPresetFileName);
 
-    if (rootDefault.existsAsFile() && ! liesInUserOrFactoryFolder (rootDefault)
-        && factoryFolder.getChildFile (defaultPresetFileName).existsAsFile())
+    if (rootDefault.existsAsFile() && !liesInUserOrFactoryFolder (rootDefault) && factoryFolder.getChildFile (defaultPresetFileName).existsAsFile())
         moveIntoUserFolder (rootDefault, freeNumberedFile (userFolder, legacyDefaultStem + presetExtension, legacyDefaultStem));
 }
 
@@ -261,8 +260,7 @@ void PresetManager::migrateLoosePresets()
         // A link that leads out of the tree is left alone: copying it would
         // bring a foreign file into the user folder. So is a file that really
         // lies in the user or factory folder already.
-        if (! isUsablePresetFile (file) || ! file.existsAsFile() || ! isInsideTree (file)
-            || liesInUserOrFactoryFolder (file))
+        if (!isUsablePresetFile (file) || !file.existsAsFile() || !isInsideTree (file) || liesInUserOrFactoryFolder (file))
             continue;
 
         moveIntoUserFolder (file, freeNumberedFile (userFolder, file.getFileName(), file.getFileNameWithoutExtension()));
@@ -270,33 +268,58 @@ void PresetManager::migrateLoosePresets()
 }
 
 //==============================================================================
+juce::Array<juce::File> PresetManager::findPresetFiles() const
+{
+    juce::Array<juce::File> found;
+    std::set<juce::String> realLocations;
+
+    // A file is counted only under a path that resolves back to it, so every
+    // preset found opens: FIFOs and devices, links leading out of the tree,
+    // and names the resolver reads otherwise (a second "X.QEL" beside "X.qel",
+    // a name with a ".." segment or leading or trailing spaces) are left out.
+    // Wildcards are case-sensitive on some systems, so the extension is
+    // matched here.
+    const auto addPresets = [&] (const juce::File& folder, bool onlyUnseen)
+    {
+        for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
+        {
+            if (!isUsablePresetFile (file) || !isRegularFile (file) || resolvePresetFile (presetPathOf (file)) != file)
+                continue;
+
+            const auto real = realLocation (file);
+            const auto key = real.has_value() ? real->getFullPathName() : juce::String();
+
+            if (onlyUnseen && realLocations.count (key) > 0)
+                continue;
+
+            realLocations.insert (key);
+            found.add (file);
+        }
+    };
+
+    // Linked folders are not entered, so a user folder that is a link is walked
+    // on its own. Linked to the root or to a folder above it, it reaches the
+    // factory folder and the root's presets a second time: those are already
+    // counted under their paths from the root.
+    addPresets (presetsRoot, false);
+
+    if (userFolder.isSymbolicLink())
+        addPresets (userFolder, true);
+
+    return found;
+}
+
+juce::String PresetManager::presetPathOf (const juce::File& file) const
+{
+    return file.getRelativePathFrom (presetsRoot).replaceCharacter ('\\', '/').dropLastCharacters (presetExtension.length());
+}
+
 juce::StringArray PresetManager::listPresets() const
 {
     juce::StringArray paths;
-    auto files = presetsRoot.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no);
 
-    // A user folder that is a link is not entered by the walk above.
-    if (userFolder.isSymbolicLink())
-        files.addArray (userFolder.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no));
-
-    // Wildcards are case-sensitive on some systems, so the extension is matched
-    // here. Linked folders are not entered, and linked files that lead out of
-    // the tree are left out: resolvePresetFile would refuse them.
-    // A file is listed only under a path that resolves back to it, so every
-    // preset listed opens: FIFOs and devices, and names the resolver reads
-    // otherwise (a second "X.QEL" beside "X.qel", a name with a ".." segment or
-    // leading or trailing spaces), are left out.
-    for (const auto& file : files)
-    {
-        if (! isUsablePresetFile (file) || ! isRegularFile (file))
-            continue;
-
-        const auto relative = file.getRelativePathFrom (presetsRoot).replaceCharacter ('\\', '/');
-        const auto path = relative.dropLastCharacters (presetExtension.length());
-
-        if (resolvePresetFile (path) == file)
-            paths.add (path);
-    }
+    for (const auto& file : findPresetFiles())
+        paths.add (presetPathOf (file));
 
     paths.sort (true);
     return paths;
@@ -314,7 +337,7 @@ juce::File PresetManager::resolvePresetFile (const juce::String& presetPath) con
         return isInsideTree (candidate) ? candidate : juce::File();
     };
 
-    if (! path.containsChar ('/'))
+    if (!path.containsChar ('/'))
     {
         const auto userCandidate = inside (presetChild (userFolder, path));
 
@@ -333,14 +356,14 @@ juce::File PresetManager::getUserPresetFile (const juce::String& typedName) cons
         return {};
 
     const auto file = childOf (userFolder, cleaned + presetExtension);
-    return isInsideTree (file) && ! isInFactoryFolder (file) ? file : juce::File();
+    return isInsideTree (file) && !isInFactoryFolder (file) ? file : juce::File();
 }
 
 //==============================================================================
 bool PresetManager::saveStateToFile (const juce::File& target) const
 {
     // The store writes only inside its own tree, by the check that guards loading.
-    if (! isInsideTree (target) || (int) target.getFileName().getNumBytesAsUTF8() > maxReplaceableFileNameBytes)
+    if (!isInsideTree (target) || (int) target.getFileName().getNumBytesAsUTF8() > maxReplaceableFileNameBytes)
         return false;
 
     auto state = parameterTree.copyState();
@@ -351,7 +374,8 @@ bool PresetManager::saveStateToFile (const juce::File& target) const
     if (xml == nullptr)
         return false;
 
-    const bool replaced = replaceFileSafely (target, [&xml] (juce::OutputStream& out) { xml->writeTo (out); });
+    const bool replaced = replaceFileSafely (target, [&xml] (juce::OutputStream& out)
+                                             { xml->writeTo (out); });
     return replaced && target.getFullPathName().isNotEmpty() && target.existsAsFile() && target.getSize() > 0;
 }
 
@@ -359,7 +383,7 @@ bool PresetManager::loadPresetFile (const juce::File& file) const
 {
     const auto state = readPresetState (file, parameterTree);
 
-    if (! state.isValid())
+    if (!state.isValid())
         return false;
 
     parameterTree.replaceState (state);

@@ -34,6 +34,13 @@ public:
         back into the same file are listed, so every entry opens. */
     juce::StringArray listPresets() const;
 
+    /** The preset files listPresets names, each once, in the order they are
+        found. Each is given by where it lies below the presets root (through
+        the user folder's link when that is one), so its path relative to the
+        root is its preset path. A file that the walk of the root counts is not
+        counted again through a user folder linked to the root or above it. */
+    juce::Array<juce::File> findPresetFiles() const;
+
     /** The file a preset path names, always inside the presets tree; a file with
         an empty path when the text is refused (a ".." segment, a ":", a link
         leading out of the tree). The extension may differ in letter case on
@@ -95,6 +102,7 @@ public:
 private:
     void moveIntoUserFolder (const juce::File& source, const juce::File& target) const;
     bool isInsideTree (const juce::File& file) const;
+    juce::String presetPathOf (const juce::File& file) const;
 
     juce::AudioProcessorValueTreeState& parameterTree;
     LastFiniteValues lastFiniteValues; // the tree's one record, which the processor's slots and state use too

@@ -14,7 +14,7 @@ Content* browserContent (Editor& e)
 {
     auto* box = e.presetCallout.getComponent();
     return box != nullptr && box->getNumChildComponents() > 0 ? dynamic_cast<Content*> (box->getChildComponent (0))
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 int rowOf (const Content& c, const juce::String& label)
@@ -94,7 +94,7 @@ protected:
     }
 
     /** A small tree: another folder, a nested user preset, a "user" folder and a loose preset. */
-    void addTree() { addPresets ({ "Extra/One", "User/Warm", "User/Drums/Kick", "user/Lower", "Loose" }); }
+    void addTree() { addPresets ({"Extra/One", "User/Warm", "User/Drums/Kick", "user/Lower", "Loose"}); }
 };
 } // namespace
 
@@ -112,7 +112,8 @@ TEST_F (EditorPresetBrowser, KeyPTogglesTheBrowserWithAReopenBlockAndHeadersFold
     EXPECT_EQ (rows[rows.size() - 4].label, "USER PRESETS");
     EXPECT_EQ (rows[rows.size() - 3].kind, PresetBrowserEntry::separator);
     EXPECT_EQ (rows.back().kind, PresetBrowserEntry::deleteAction);
-    const auto current = std::count_if (rows.begin(), rows.end(), [] (const auto& r) { return r.isCurrent; });
+    const auto current = std::count_if (rows.begin(), rows.end(), [] (const auto& r)
+                                        { return r.isCurrent; });
     EXPECT_EQ (current, 1);
     EXPECT_EQ (e.presetCallout->getBounds(), juce::Rectangle<int> (e.prevPresetButton.getX(), e.presetDisplayButton.getBottom() + 6,
                                                                    e.prevPresetButton.getBounds().getUnion (e.nextPresetButton.getBounds()).getWidth(),
@@ -182,7 +183,7 @@ TEST_F (EditorPresetBrowser, ReopenBlockLastsItsOwn220MsAcrossTheCountersWrap)
     e.presetMenuReopenBlockedUntil = 0;
     EXPECT_FALSE (e.isPresetMenuReopenBlocked());
 
-    for (const juce::uint32 start : { 1000u, 0xFFFFFFFFu - 100u, 0x90000000u })
+    for (const juce::uint32 start : {1000u, 0xFFFFFFFFu - 100u, 0x90000000u})
     {
         SCOPED_TRACE (start);
         clock.set (start);
@@ -200,7 +201,7 @@ TEST_F (EditorPresetBrowser, RowsComeFromTheCatalogueAndTheHeightFollowsTheVisib
     addTree();
 
     // Every user folder, whatever its letter case, and the loose preset sit under "USER PRESETS", each once.
-    fold ({ "Factory" });
+    fold ({"Factory"});
     openBrowser();
     std::vector<juce::String> labels, paths;
     for (const auto& r : content()->visibleRows)
@@ -208,7 +209,7 @@ TEST_F (EditorPresetBrowser, RowsComeFromTheCatalogueAndTheHeightFollowsTheVisib
         labels.push_back (r.label);
         paths.push_back (r.name);
     }
-    EXPECT_EQ (labels, (std::vector<juce::String> { "FACTORY", "EXTRA", "One", "USER PRESETS", "Kick", "Warm", "Lower", "Loose", "", "", "" }));
+    EXPECT_EQ (labels, (std::vector<juce::String>{"FACTORY", "EXTRA", "One", "USER PRESETS", "Kick", "Warm", "Lower", "Loose", "", "", ""}));
     EXPECT_EQ (paths[4], "User/Drums/Kick");
     EXPECT_EQ (paths[6], "user/Lower");
     ed().presetCallout->dismiss();
@@ -220,10 +221,10 @@ TEST_F (EditorPresetBrowser, RowsComeFromTheCatalogueAndTheHeightFollowsTheVisib
         int rows, height;
         bool scrolls;
     };
-    for (const auto& t : { Case { {}, 32, 512, true },
-                           Case { { "Factory" }, 11, 316, false },
-                           Case { { "Factory", "Extra" }, 10, 288, false },
-                           Case { { "Factory", "User Presets" }, 7, 204, false } })
+    for (const auto& t : {Case{{}, 32, 512, true},
+                          Case{{"Factory"}, 11, 316, false},
+                          Case{{"Factory", "Extra"}, 10, 288, false},
+                          Case{{"Factory", "User Presets"}, 7, 204, false}})
     {
         SCOPED_TRACE (t.rows);
         ed().expandedPresetFolders->clear();
@@ -249,10 +250,10 @@ TEST_F (EditorPresetBrowser, TheCurrentPresetOpensAsTheSecondRowAndDecidesTheDel
         const char* firstShown;
         bool deleteAllowed;
     };
-    for (const auto& t : { Case { "Factory/Default", {}, "Default", "Crunchy", false },
-                           Case { "factory/OLD RADIO", {}, "Old Radio", "Mix Bus Magic", false },
-                           Case { "Factory/666", {}, "666", "FACTORY", false },
-                           Case { "User/Warm", { "Factory" }, "Warm", "FACTORY", true } })
+    for (const auto& t : {Case{"Factory/Default", {}, "Default", "Crunchy", false},
+                          Case{"factory/OLD RADIO", {}, "Old Radio", "Mix Bus Magic", false},
+                          Case{"Factory/666", {}, "666", "FACTORY", false},
+                          Case{"User/Warm", {"Factory"}, "Warm", "FACTORY", true}})
     {
         SCOPED_TRACE (t.active);
         window.processor.setActiveSlotPresetPath (t.active);
@@ -265,7 +266,7 @@ TEST_F (EditorPresetBrowser, TheCurrentPresetOpensAsTheSecondRowAndDecidesTheDel
         for (const auto& r : c.allRows)
             if (r.isCurrent)
                 current.push_back (r.label);
-        EXPECT_EQ (current, std::vector<juce::String> { t.currentLabel });
+        EXPECT_EQ (current, std::vector<juce::String>{t.currentLabel});
         EXPECT_EQ (c.visibleRows[static_cast<size_t> (firstShownRow (c))].label, t.firstShown);
 
         // The delete row is dimmed and never drawn pressed while a factory preset is active.
@@ -298,7 +299,7 @@ TEST_F (EditorPresetBrowser, HoverAndRowClicksThroughTheWindow)
     EXPECT_EQ (paintRow (*c, rowOf (*c, "Crunchy"), false).getPixelAt (250, rowHeight / 2).getAlpha(), 0);
     mouseMove (list, list.getRowPosition (rowOf (*c, "Crunchy"), true).getCentre());
     EXPECT_EQ (list.hoveredRow, rowOf (*c, "Crunchy"));
-    mouseMove (e, { 20, e.getHeight() - 20 });
+    mouseMove (e, {20, e.getHeight() - 20});
     EXPECT_EQ (list.hoveredRow, -1);
 
     // A preset row loads that preset and closes the browser.
@@ -340,11 +341,11 @@ TEST_F (EditorPresetBrowser, HoverAndRowClicksThroughTheWindow)
 
 TEST_F (EditorPresetBrowser, FoldingBringsTheToggledHeaderToTheTopWithNothingSelected)
 {
-    juce::StringArray paths { "Extra/One" };
+    juce::StringArray paths{"Extra/One"};
     for (int i = 1; i <= 20; ++i)
         paths.add ("User/P" + juce::String (i));
     addPresets (paths);
-    fold ({ "Factory", "Extra" });
+    fold ({"Factory", "Extra"});
     openBrowser();
     auto* c = content();
     ASSERT_EQ (firstShownRow (*c), 0);
@@ -356,9 +357,9 @@ TEST_F (EditorPresetBrowser, FoldingBringsTheToggledHeaderToTheTopWithNothingSel
         bool expandedAfter;
         int rowsAfter, firstShownAfter;
     };
-    for (const auto& s : { Step { "EXTRA", true, 27, 1 },         // unfolded: the header moves up to the top
-                           Step { "USER PRESETS", false, 7, 0 },  // folded: too few rows left to scroll at all
-                           Step { "USER PRESETS", true, 27, 3 } }) // unfolded again: back to the top
+    for (const auto& s : {Step{"EXTRA", true, 27, 1},         // unfolded: the header moves up to the top
+                          Step{"USER PRESETS", false, 7, 0},  // folded: too few rows left to scroll at all
+                          Step{"USER PRESETS", true, 27, 3}}) // unfolded again: back to the top
     {
         SCOPED_TRACE (s.header);
         clickRow (rowOf (*c, s.header));
@@ -395,26 +396,28 @@ TEST_F (EditorPresetBrowser, ClosingTheEditorWithACallOutOrDialogOpenIsClean)
         std::function<void (Editor&)> open;
     };
     const Case cases[] = {
-        { "browser open", [&] (Editor&) { typeKey ('p'); } },
-        { "browser dismissed by a dialog, not yet gone",
-          [&] (Editor& e)
-          {
-              typeKey ('p');
-              QelDialog::showConfirmDialog (&e, "Title", "Message", "OK", "Cancel", [] (int) {});
-          } },
-        { "state popup open", [&] (Editor& e) { rightClick (e.slotAButton); } },
-        { "state popup replaced by the browser",
-          [&] (Editor& e)
-          {
-              rightClick (e.slotBButton);
-              typeKey ('p');
-          } },
+        {"browser open", [&] (Editor&)
+         { typeKey ('p'); }},
+        {"browser dismissed by a dialog, not yet gone",
+         [&] (Editor& e)
+         {
+             typeKey ('p');
+             QelDialog::showConfirmDialog (&e, "Title", "Message", "OK", "Cancel", [] (int) {});
+         }},
+        {"state popup open", [&] (Editor& e)
+         { rightClick (e.slotAButton); }},
+        {"state popup replaced by the browser",
+         [&] (Editor& e)
+         {
+             rightClick (e.slotBButton);
+             typeKey ('p');
+         }},
     };
     for (const auto& t : cases)
     {
         SCOPED_TRACE (t.name);
         EditorWindow w;
-        showInWindow (w.wrapper, { 100, 100 });
+        showInWindow (w.wrapper, {100, 100});
         auto& e = *w.editor;
         t.open (e);
 
@@ -429,6 +432,113 @@ TEST_F (EditorPresetBrowser, ClosingTheEditorWithACallOutOrDialogOpenIsClean)
         if (browser != nullptr)
             browser->toggleCategory (0); // reaches the folds it shares with the gone editor
         EXPECT_TRUE (pumpUntil ([&]
-                                { return std::all_of (boxes.begin(), boxes.end(), [] (const auto& b) { return b == nullptr; }); }));
+                                { return std::all_of (boxes.begin(), boxes.end(), [] (const auto& b)
+                                                      { return b == nullptr; }); }));
+    }
+}
+
+// However the user folder is set up, its presets list, step, save and delete
+// as in a plain folder, each listed once: a link back to the presets root or
+// above it never lists the factory or the root's presets a second time.
+TEST_F (EditorPresetBrowser, AUserFolderOfEveryKindListsStepsSavesAndDeletesItsPresets)
+{
+    auto& manager = *window.processor.presetManager;
+    const auto root = manager.getPresetsRoot();
+    const auto userFolder = manager.getUserFolder();
+    const auto home = juce::File::getSpecialLocation (juce::File::userHomeDirectory);
+
+    juce::StringArray factory;
+    for (const auto& file : manager.getFactoryFolder().findChildFiles (juce::File::findFiles, false, "*.qel"))
+        factory.add ("Factory/" + file.getFileNameWithoutExtension());
+    const auto listedWith = [&] (juce::StringArray user)
+    {
+        user.addArray (factory);
+        user.sort (true);
+        return user;
+    };
+
+    struct Kind
+    {
+        const char* name;
+        juce::File linkTarget; // none: a plain folder
+    };
+    const Kind kinds[] = {{"a plain folder", {}},
+                          {"a link to a folder elsewhere", home.getChildFile ("Synced/My Presets")},
+                          {"a link to the presets root", root},
+                          {"a link to the folder above the root", root.getParentDirectory()}};
+
+    // The browser's preset rows: every path (sorted), and the ticked ones.
+    const auto browserRows = [&]
+    {
+        openBrowser();
+        juce::StringArray paths, ticked;
+        for (const auto& r : content()->allRows)
+            if (r.kind == PresetBrowserEntry::preset)
+            {
+                paths.add (r.name);
+                if (r.isCurrent)
+                    ticked.add (r.name);
+            }
+        paths.sort (true);
+        return std::make_pair (paths, ticked);
+    };
+    const auto activePath = [&]
+    { return window.processor.getSlotPresetPath (0); };
+
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE (kind.name);
+        ASSERT_TRUE (userFolder.deleteRecursively());
+        const bool linked = kind.linkTarget != juce::File();
+        const auto presetsFolder = linked ? kind.linkTarget : userFolder;
+        ASSERT_TRUE (presetsFolder.createDirectory());
+        if (linked)
+        {
+            ASSERT_TRUE (kind.linkTarget.createSymbolicLink (userFolder, true));
+        }
+        for (auto* name : {"Mine", "Zed"})
+            ASSERT_TRUE (manager.resolvePresetFile ("Factory/Default").copyFileTo (presetsFolder.getChildFile (name + juce::String (".qel"))));
+        ed().presetCatalogue.scanPresetFiles();
+        ed().loadPresetByName ("User/Mine");
+        ASSERT_EQ (activePath(), "User/Mine");
+
+        EXPECT_EQ (browserRows(), std::make_pair (listedWith ({"User/Mine", "User/Zed"}), juce::StringArray ({"User/Mine"})));
+        ed().presetCallout->dismiss();
+        ASSERT_TRUE (browserClosed());
+
+        click (ed().nextPresetButton);
+        EXPECT_EQ (activePath(), "User/Zed");
+        click (ed().prevPresetButton);
+        EXPECT_EQ (activePath(), "User/Mine");
+
+        // Saved through the browser's save row, the new preset is listed and ticked.
+        openBrowser();
+        clickRow (static_cast<int> (content()->visibleRows.size()) - 2);
+        ASSERT_TRUE (browserClosed());
+        auto* host = dynamic_cast<QelDialog::EmbeddedDialogHost*> (ed().topDialog.getComponent());
+        auto* nameCard = host != nullptr ? dynamic_cast<QelDialog::PresetNameContent*> (host->content) : nullptr;
+        ASSERT_NE (nameCard, nullptr);
+        nameCard->textField.selectAll();
+        for (auto c : juce::String ("New"))
+            pressKey (juce::KeyPress (c, {}, c));
+        pressKey (juce::KeyPress::returnKey);
+        pump (20);
+        EXPECT_TRUE (presetsFolder.getChildFile ("New.qel").existsAsFile());
+        EXPECT_EQ (activePath(), "User/New");
+        EXPECT_EQ (browserRows(), std::make_pair (listedWith ({"User/Mine", "User/New", "User/Zed"}), juce::StringArray ({"User/New"})));
+
+        // Deleted through the browser's delete row, it is gone from the list.
+        clickRow (static_cast<int> (content()->visibleRows.size()) - 1);
+        ASSERT_TRUE (browserClosed());
+        pressKey (juce::KeyPress::returnKey);
+        pump (20);
+        EXPECT_FALSE (presetsFolder.getChildFile ("New.qel").exists());
+        EXPECT_EQ (activePath(), "Factory/Default");
+        EXPECT_EQ (browserRows(), std::make_pair (listedWith ({"User/Mine", "User/Zed"}), juce::StringArray ({"Factory/Default"})));
+        ed().presetCallout->dismiss();
+        ASSERT_TRUE (browserClosed());
+
+        for (auto* name : {"Mine", "Zed"})
+            ASSERT_TRUE (presetsFolder.getChildFile (name + juce::String (".qel")).deleteFile());
     }
 }

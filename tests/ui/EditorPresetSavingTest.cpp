@@ -18,8 +18,29 @@ protected:
     std::pair<juce::String, juce::String> confirmCard()
     {
         if (auto* card = dynamic_cast<QelDialog::ConfirmContent*> (topContent()))
-            return { card->titleLabel.getText(), card->messageLabel.getText() };
+            return {card->titleLabel.getText(), card->messageLabel.getText()};
         return {};
+    }
+
+    /** True when the front card's message is drawn whole, as the label's own
+        drawing lays it out: not elided, its end shown. */
+    bool drawnWhole()
+    {
+        auto* card = dynamic_cast<QelDialog::ConfirmContent*> (topContent());
+        if (card == nullptr)
+            return false;
+        auto& label = card->messageLabel;
+        const auto font = label.getLookAndFeel().getLabelFont (label);
+        const auto area = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
+        juce::GlyphArrangement glyphs;
+        glyphs.addFittedText (font, label.getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                              label.getJustificationType(), juce::jmax (1, (int) (area.getHeight() / font.getHeight())),
+                              label.getMinimumHorizontalScale());
+        juce::String drawn;
+        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+            drawn << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
+        const auto ellipsis = juce::String (juce::CharPointer_UTF8 ("\xe2\x80\xa6"));
+        return !drawn.contains (ellipsis) && drawn.endsWith (label.getText().getLastCharacters (8));
     }
 
     QelDialog::PresetNameContent* nameCard() { return dynamic_cast<QelDialog::PresetNameContent*> (topContent()); }
@@ -104,7 +125,8 @@ TEST_F (EditorPresetSaving, SavingAsOverwritingAndDeletingThroughTheDialogs)
     EXPECT_EQ (ed().openDialogCount.load(), 0);
 
     // Names that clean to nothing are refused with a dialog and write nothing.
-    const auto userFiles = [&] { return window.processor.presetManager->getUserFolder().findChildFiles (juce::File::findFiles, false).size(); };
+    const auto userFiles = [&]
+    { return window.processor.presetManager->getUserFolder().findChildFiles (juce::File::findFiles, false).size(); };
     const auto filesBefore = userFiles();
     for (auto* typed : {"con.txt", "LPT1", "  .. "})
     {
@@ -239,7 +261,8 @@ TEST_F (EditorPresetSaving, APresetThatCannotBeReadChangesNothingAndIsReported)
     ed().loadPresetByName ("Factory/Tape Crunch");
     parameter (ParamIds::tubeMix).setValueNotifyingHost (0.35f);
     ASSERT_TRUE (window.processor.isSlotDirty (0));
-    ASSERT_TRUE (pumpUntil ([&] { return ! ed().presetLoadFlash.isVisible(); }));
+    ASSERT_TRUE (pumpUntil ([&]
+                            { return !ed().presetLoadFlash.isVisible(); }));
     const auto display = ed().presetDisplayButton.getButtonText();
 
     ed().loadPresetByName ("User/Broken");
@@ -271,6 +294,7 @@ TEST_F (EditorPresetSaving, StepsGoPastPresetsThatCannotBeRead)
     const auto answerNotice = [&] (const juce::String& message)
     {
         EXPECT_EQ (confirmCard(), std::make_pair (juce::String ("Load Failed"), message));
+        EXPECT_TRUE (drawnWhole()) << message;
         EXPECT_EQ (ed().openDialogCount.load(), 1) << "one notice";
         pressKey (juce::KeyPress::returnKey);
         pump (20);
@@ -312,5 +336,11 @@ TEST_F (EditorPresetSaving, StepsGoPastPresetsThatCannotBeRead)
     EXPECT_EQ (activePath(), "User/A");
     EXPECT_TRUE (window.processor.isSlotDirty (0));
     EXPECT_NEAR (parameter (ParamIds::tubeMix).getValue(), 0.35f, 1e-6f);
-    answerNotice ("Could not read the preset files " + named.joinIntoString (", ") + ".");
+    // All 24 do not fit in the notice: the first ones are named, the rest counted.
+    ASSERT_EQ (named.size(), 24);
+    juce::StringArray messages;
+    for (int shown = 1; shown < named.size(); ++shown)
+        messages.add ("Could not read the preset files " + juce::StringArray (named.begin(), shown).joinIntoString (", ") + " and " + juce::String (named.size() - shown) + " more.");
+    ASSERT_TRUE (messages.contains (confirmCard().second)) << confirmCard().second;
+    answerNotice (confirmCard().second);
 }

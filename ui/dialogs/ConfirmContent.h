@@ -18,6 +18,12 @@ public:
 
     void resized() override;
 
+    /** True when message, in this card's message area, shows whole as the
+        label draws it: wrapped at the label's full font size into no more
+        lines than the area holds, no word wider than the area, so that
+        nothing is squeezed or cut off. */
+    bool showsWhole (const juce::String& message) const;
+
     juce::Label headerLabel, titleLabel, messageLabel;
     BarButton okButton, cancelButton;
 

@@ -3,6 +3,7 @@
 
 #include "ParameterIds.h"
 #include "QelQuorlitharAudioProcessor.h"
+#include "dialogs/ConfirmContent.h"
 #include "presets/PresetManager.h"
 
 namespace
@@ -10,6 +11,33 @@ namespace
 constexpr int loadFlashInMs = 50;
 constexpr int loadFlashOutMs = 300;
 constexpr float loadFlashLevel = 0.4f;
+
+juce::String namedPresetsMessage (const juce::StringArray& paths, int named)
+{
+    juce::StringArray quoted;
+    for (int i = 0; i < named; ++i)
+        quoted.add (paths[i].quoted());
+
+    const auto more = paths.size() - named;
+    return (paths.size() == 1 ? "Could not read the preset file " : "Could not read the preset files ") + quoted.joinIntoString (", ") + (more > 0 ? " and " + juce::String (more) + " more." : juce::String ("."));
+}
+
+/** Names as many of the presets as fit in the notice, in order, and counts
+    the rest; with no room for even one name, only their number. */
+juce::String skippedPresetsMessage (const juce::StringArray& paths, const std::function<bool (const juce::String&)>& fits)
+{
+    auto message = paths.size() == 1 ? juce::String ("Could not read the preset file.")
+                                     : "Could not read " + juce::String (paths.size()) + " preset files.";
+
+    for (int named = 1; named <= paths.size(); ++named)
+    {
+        const auto candidate = namedPresetsMessage (paths, named);
+        if (!fits (candidate))
+            break;
+        message = candidate;
+    }
+    return message;
+}
 } // namespace
 
 bool QelQuorlitharAudioProcessorEditor::presetFileExists (const juce::String& path) const
@@ -26,11 +54,18 @@ void QelQuorlitharAudioProcessorEditor::stepPreset (int direction)
     {
         if (presetFileExists (target) && playPreset (target))
             break;
-        skipped.add (target.quoted());
+        skipped.add (target);
     }
 
-    if (! skipped.isEmpty())
-        showNotice ("Load Failed", (skipped.size() == 1 ? "Could not read the preset file " : "Could not read the preset files ") + skipped.joinIntoString (", ") + ".");
+    if (!skipped.isEmpty())
+        showSkippedPresetsNotice (skipped);
+}
+
+void QelQuorlitharAudioProcessorEditor::showSkippedPresetsNotice (const juce::StringArray& skipped)
+{
+    const QelDialog::ConfirmContent card ("Load Failed", {}, "OK", {});
+    showNotice ("Load Failed", skippedPresetsMessage (skipped, [&card] (const juce::String& message)
+                                                      { return card.showsWhole (message); }));
 }
 
 void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& path)
@@ -43,17 +78,17 @@ void QelQuorlitharAudioProcessorEditor::loadPresetByName (const juce::String& pa
         name = presetCatalogue.getDefaultPresetName();
 
     for (auto* fallback : {"Factory/Default", "Default"})
-        if (! presetFileExists (name) && ! name.equalsIgnoreCase (fallback) && presetFileExists (fallback))
+        if (!presetFileExists (name) && !name.equalsIgnoreCase (fallback) && presetFileExists (fallback))
             name = fallback;
 
-    if (! presetFileExists (name))
+    if (!presetFileExists (name))
     {
         processorRef.setActiveSlotPresetPath (presetCatalogue.getDefaultPresetName());
         refreshPresetDisplay();
         return;
     }
 
-    if (! playPreset (name))
+    if (!playPreset (name))
         showNotice ("Load Failed", "Could not read the preset file.");
 }
 
@@ -64,7 +99,7 @@ bool QelQuorlitharAudioProcessorEditor::playPreset (const juce::String& name)
 
     // A file that cannot be read leaves the settings as they were, so the
     // slot keeps its name, baseline and dirty mark too.
-    if (! presetManager->loadPresetFile (presetManager->resolvePresetFile (name)))
+    if (!presetManager->loadPresetFile (presetManager->resolvePresetFile (name)))
         return false;
 
     // The store leaves the bypass alone on a load, so the veil only has to
@@ -112,7 +147,7 @@ void QelQuorlitharAudioProcessorEditor::refreshPresetDisplay()
     presetCatalogue.scanIfNeeded();
 
     auto path = processorRef.getSlotPresetPath (activeSlot()).trim();
-    if (presetCatalogue.getEntries().empty() || path.isEmpty() || ! presetFileExists (path))
+    if (presetCatalogue.getEntries().empty() || path.isEmpty() || !presetFileExists (path))
         path = presetCatalogue.getDefaultPresetName();
 
     const bool dirty = processorRef.isSlotDirty (activeSlot());

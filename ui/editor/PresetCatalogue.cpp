@@ -51,7 +51,7 @@ void PresetCatalogue::scanPresetFiles()
     presetEntries.clear();
     juce::StringArray paths;
     const auto root = findPresetRootFolder (presetManager);
-    findPresetFiles (root, root, paths);
+    findPresetFiles (*presetManager, root, paths);
 
     for (const auto& path : paths)
         presetEntries.push_back ({path, path, isFactoryPresetPath (path)});
@@ -62,7 +62,7 @@ void PresetCatalogue::scanPresetFiles()
 
 void PresetCatalogue::scanIfNeeded()
 {
-    if (! presetsScanned)
+    if (!presetsScanned)
         scanPresetFiles();
 }
 
@@ -78,15 +78,10 @@ juce::File PresetCatalogue::findPresetRootFolder (const PresetManager* manager)
     return manager->resolvePresetFile ("Default").getParentDirectory();
 }
 
-void PresetCatalogue::findPresetFiles (const juce::File& folder, const juce::File& relativeTo, juce::StringArray& paths)
+void PresetCatalogue::findPresetFiles (const PresetManager& manager, const juce::File& relativeTo, juce::StringArray& paths)
 {
-    if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
-        return;
-
-    // Wildcards are case-sensitive on some systems: the extension is matched here.
-    for (const auto& file : folder.findChildFiles (juce::File::findFiles, true, "*", juce::File::FollowSymlinks::no))
-        if (file.getFileName().endsWithIgnoreCase (presetExtension))
-            paths.add (presetPathOf (file, relativeTo));
+    for (const auto& file : manager.findPresetFiles())
+        paths.add (presetPathOf (file, relativeTo));
 }
 
 bool PresetCatalogue::splitPresetPath (const juce::String& path, juce::String& folder, juce::String& name)
@@ -160,7 +155,7 @@ juce::StringArray PresetCatalogue::orderFolders (const GroupedPresets& grouped)
     // them drops out of the walk or the browser (folder names are
     // case-sensitive on some systems, so "User" and "user" can both exist).
     std::stable_partition (folders.begin(), folders.end(), [] (const auto& f)
-                           { return ! isUserFolder (f); });
+                           { return !isUserFolder (f); });
 
     juce::StringArray ordered;
     for (const auto& folder : folders)

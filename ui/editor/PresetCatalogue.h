@@ -25,9 +25,10 @@ struct GroupedPresets
     std::vector<PresetListEntry> rootPresets;
 };
 
-/** The editor's own listing of the preset files on disk: scans under the
-    presets root, groups and orders the presets for the browser and for
-    previous / next stepping, and picks the preset to fall back on.
+/** The editor's own listing of the preset files on disk: names the files
+    the preset store finds below the presets root, groups and orders the
+    presets for the browser and for previous / next stepping, and picks the
+    preset to fall back on.
 
     Message thread only; nothing is shared between editors. Without a preset
     manager the catalogue stays empty and every fallback is "Factory/Default". */
@@ -44,8 +45,9 @@ public:
     bool isScanned() const noexcept { return presetsScanned; }
 
     static juce::File findPresetRootFolder (const PresetManager* manager);
-    /** Appends the preset paths of every ".qel" file (any letter case) under folder. */
-    static void findPresetFiles (const juce::File& folder, const juce::File& relativeTo, juce::StringArray& paths);
+    /** Appends the paths, relative to relativeTo, of the preset files the
+        store finds (a linked user folder entered, each file once). */
+    static void findPresetFiles (const PresetManager& manager, const juce::File& relativeTo, juce::StringArray& paths);
     /** Folder = text before the first "/", name = text after the last; false when either is empty. */
     static bool splitPresetPath (const juce::String& path, juce::String& folder, juce::String& name);
     static bool isFactoryPresetPath (const juce::String& path);

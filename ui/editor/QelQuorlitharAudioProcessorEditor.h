@@ -1,9 +1,9 @@
 #pragma once
 
-#include "lookandfeel/QelvoxHitboxLNF.h"
-#include "lookandfeel/QuorLookAndFeel.h"
 #include "PresetCatalogue.h"
 #include "dialogs/PresetBrowserEntry.h"
+#include "lookandfeel/QelvoxHitboxLNF.h"
+#include "lookandfeel/QuorLookAndFeel.h"
 #include "lookandfeel/TransparentCalloutLaf_Global.h"
 #include "widgets/BarButton.h"
 #include "widgets/EphemeralOverlay.h"
@@ -100,6 +100,9 @@ public:
     /** Loads the previous (-1) or next (+1) preset of the step order, wrapping;
         presets that cannot be read are skipped and named in one notice. */
     void stepPreset (int direction);
+    /** The Load Failed notice naming the presets a step went past: as many as
+        show whole in it, then how many more. */
+    void showSkippedPresetsNotice (const juce::StringArray& skipped);
     void refreshPresetDisplay();
     void flashPresetDisplay();
     bool presetFileExists (const juce::String& path) const;
