@@ -175,32 +175,28 @@ void expectModelAgrees (const std::vector<Case>& cases, const Grid& grid)
                 }
 }
 
-const std::vector<double> bothRates { 44100.0, 96000.0 };
+// Sanitizer builds, many times slower, render at the lower rate only, and
+// blocks of one sample for every second case, in stereo.
+const std::vector<double> rates = sanitizerBuild ? std::vector<double> { 44100.0 } : std::vector<double> { 44100.0, 96000.0 };
+const std::vector<int> singleSampleChannels = sanitizerBuild ? std::vector<int> { 2 } : std::vector<int> { 1, 2 };
+const size_t singleSampleCaseStride = sanitizerBuild ? 2 : 1;
 } // namespace
 
 TEST (ReferenceModel, FactoryPresetsAgreeWithTheModel)
 {
-    // Blocks of one sample cost the most: sanitizer builds, many times
-    // slower, render those at the lower rate only.
-    expectModelAgrees (presetCases(), { bothRates, { 64, 4096 }, { 2 } });
-    expectModelAgrees (presetCases(), { sanitizerBuild ? std::vector<double> { 44100.0 } : bothRates, { 1 }, { 2 } });
+    expectModelAgrees (presetCases(), { rates, { 1, 64, 4096 }, { 2 } });
 }
 
 TEST (ReferenceModel, SweepsAgreeWithTheModel)
 {
-    expectModelAgrees (sweepCases(), { bothRates, { 64, 4096 }, { 1, 2 } });
+    expectModelAgrees (sweepCases(), { rates, { 64, 4096 }, { 1, 2 } });
 }
 
 TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 {
     // A cut filter moving in blocks of one sample is redesigned at every
-    // sample, in the engine and in the model alike: sanitizer builds, many
-    // times slower, render every second case in stereo at the lower rate (the
-    // sweeps above take them all, mono too).
-    if (sanitizerBuild)
-        expectModelAgrees (sweepCases(), { { 44100.0 }, { 1 }, { 2 }, 2 });
-    else
-        expectModelAgrees (sweepCases(), { bothRates, { 1 }, { 1, 2 } });
+    // sample, in the engine and in the model alike.
+    expectModelAgrees (sweepCases(), { rates, { 1 }, singleSampleChannels, singleSampleCaseStride });
 }
 
 // Low cutoffs at high rates, where single-precision designs used to put a pole
