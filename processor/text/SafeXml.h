@@ -11,8 +11,9 @@
     attribute's length: the worst text of this length (one attribute of
     nothing but "&#;") reads in some 30 ms, twice the length would take over
     0.1 s and a megabyte several seconds. What this system writes stays
-    below: a state is about 3 KB, 51.9 KB at most (both preset paths 4096
-    bytes of '"', each written as "&quot;", the longest any byte is written),
+    below: a state is about 3 KB and at most some 53 KB (51,962 bytes with
+    both preset paths 4096 bytes of '"', each written as "&quot;", the
+    longest any byte is written; the longest value texts add under 1 KB),
     which leaves 12 KB to spare; a preset file is under 2 KB. */
 constexpr size_t maxXmlTextBytes = 64 * 1024;
 
