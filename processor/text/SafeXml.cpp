@@ -62,6 +62,8 @@ bool isStrictUtf8 (const unsigned char* bytes, size_t size) noexcept
 
 using TextPointer = juce::String::CharPointerType;
 
+// Names are taken in ASCII only: the framework's parser takes any letter,
+// but this system writes no other.
 bool isNameCharacter (juce::juce_wchar c) noexcept
 {
     return (c < 128 && juce::CharacterFunctions::isLetterOrDigit (c)) || c == '_' || c == '-' || c == ':' || c == '.';
