@@ -4,13 +4,19 @@
 // reference in it and for each run of text after one, so the worst text is one
 // attribute of digitless references "&#;" (each leaves its ';' as a run of
 // text) filling the text to its bound. An attribute of "&#x41;", one copy per
-// six bytes, is timed beside it for comparison.
+// six bytes, is timed beside it for comparison. The worst text of attributes
+// (every element with as many as it may have, every name new) is timed too,
+// and as a slot blob inside a state chunk, where its attributes become
+// properties of the settings.
 
 #include "QelQuorlitharAudioProcessor.h"
 #include "presets/PresetManager.h"
 #include "text/SafeXml.h"
+#include "XmlTestTexts.h"
 
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 #include <string>
 
@@ -38,23 +44,28 @@ std::string textAtTheBound (const std::string& tag, const std::string& unit)
     return text + close;
 }
 
-juce::MemoryBlock binaryXmlOf (const std::string& text)
+using TextMaker = std::function<std::string (const std::string& tag)>;
+
+/** A state chunk of p whose slot A blob holds text. */
+juce::MemoryBlock chunkWithSlotABlob (QelQuorlitharAudioProcessor& p, const std::string& text)
 {
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356); // "VC2!"
-    out.writeInt ((int) text.size() + 1);
-    out.write (text.data(), text.size());
-    out.writeByte (0);
-    return out.getMemoryBlock();
+    juce::MemoryBlock chunk;
+    p.getStateInformation (chunk);
+    auto xml = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    auto* stateA = xml->getChildByName ("STATE_A");
+    stateA->deleteAllChildElements();
+    stateA->addTextElement (binaryXmlOf (text).toBase64Encoding());
+    juce::AudioProcessor::copyXmlToBinary (*xml, chunk);
+    return chunk;
 }
 
-void runWorstTextAtTheBound (benchmark::State& state, Entry entry, const std::string& unit)
+void runText (benchmark::State& state, Entry entry, const TextMaker& makeText)
 {
     QelQuorlitharAudioProcessor p;
-    const auto chunk = binaryXmlOf (textAtTheBound ("QuorlitharState", unit));
-    const auto blob = binaryXmlOf (textAtTheBound (p.getParameterTree().state.getType().toString().toStdString(), unit));
+    const auto chunk = binaryXmlOf (makeText ("QuorlitharState"));
+    const auto blob = binaryXmlOf (makeText (p.getParameterTree().state.getType().toString().toStdString()));
     const auto preset = p.presetManager->getUserFolder().getChildFile ("At the bound.qel");
-    const auto presetText = textAtTheBound ("QuorlitharParamsV2", unit);
+    const auto presetText = makeText ("QuorlitharParamsV2");
 
     if (! preset.replaceWithData (presetText.data(), presetText.size()))
         state.SkipWithError ("cannot write the preset file");
@@ -71,6 +82,32 @@ void runWorstTextAtTheBound (benchmark::State& state, Entry entry, const std::st
 
     preset.deleteFile();
 }
+
+void runWorstTextAtTheBound (benchmark::State& state, Entry entry, const std::string& unit)
+{
+    runText (state, entry, [&unit] (const std::string& tag) { return textAtTheBound (tag, unit); });
+}
+
+const std::string tubeMixAt40 = "<PARAM id=\"tubeMix\" value=\"40\"/>";
+
+// The slot store keeps a blob only when its rewrite, with the XML
+// declaration before it, is within the bound.
+void runMostAttributes (benchmark::State& state, Entry entry)
+{
+    const auto bytes = entry == Entry::slotStore ? maxXmlTextBytes - 64 : maxXmlTextBytes;
+    runText (state, entry, [bytes] (const std::string& tag) { return attributeHeavyXml (tag, tubeMixAt40, bytes); });
+}
+
+void runMostAttributesInASlotBlobInAChunk (benchmark::State& state)
+{
+    QelQuorlitharAudioProcessor p;
+    const auto type = p.getParameterTree().state.getType().toString().toStdString();
+    // The blob's text form takes 4/3 of its bytes inside the chunk.
+    const auto chunk = chunkWithSlotABlob (p, attributeHeavyXml (type, tubeMixAt40, maxXmlTextBytes * 2 / 3));
+
+    for (auto _ : state)
+        p.setStateInformation (chunk.getData(), (int) chunk.getSize());
+}
 } // namespace
 
 BENCHMARK_CAPTURE (runWorstTextAtTheBound, state_chunk, Entry::stateChunk, std::string ("&#;"))
@@ -81,3 +118,10 @@ BENCHMARK_CAPTURE (runWorstTextAtTheBound, preset_file, Entry::presetFile, std::
     ->Unit (benchmark::kMillisecond)->Name ("worst-text-at-bound/preset-file");
 BENCHMARK_CAPTURE (runWorstTextAtTheBound, hex_references, Entry::stateChunk, std::string ("&#x41;"))
     ->Unit (benchmark::kMillisecond)->Name ("text-at-bound-of-hex-references/state-chunk");
+BENCHMARK_CAPTURE (runMostAttributes, state_chunk, Entry::stateChunk)
+    ->Unit (benchmark::kMillisecond)->Name ("most-attributes-at-bound/state-chunk");
+BENCHMARK_CAPTURE (runMostAttributes, slot_store, Entry::slotStore)
+    ->Unit (benchmark::kMillisecond)->Name ("most-attributes-at-bound/slot-store");
+BENCHMARK_CAPTURE (runMostAttributes, preset_file, Entry::presetFile)
+    ->Unit (benchmark::kMillisecond)->Name ("most-attributes-at-bound/preset-file");
+BENCHMARK (runMostAttributesInASlotBlobInAChunk)->Unit (benchmark::kMillisecond)->Name ("most-attributes-at-bound/slot-blob-in-state-chunk");

@@ -156,7 +156,7 @@ TEST_F (PresetLoad, RefusesFilesAboveTheXmlTextBoundBeforeReading)
     const auto preset = presetWith (param (ParamIds::tubeMix, "42.0"));
     const auto padding = [&preset] (int totalBytes)
     {
-        return preset + "<!--" + juce::String::repeatedString ("x", totalBytes - preset.length() - 7) + "-->";
+        return preset + juce::String::repeatedString (" ", totalBytes - preset.length());
     };
 
     const auto before = plainValue (ParamIds::tubeMix);

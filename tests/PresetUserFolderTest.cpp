@@ -1,10 +1,11 @@
 // The user folder as users set it up: a link to a folder elsewhere (a synced
 // folder, a second disk) holds user presets as a plain folder does, while a
 // link leading elsewhere from inside it, or into the factory folder, is still
-// refused. A link to the presets root itself, or to a folder above it, keeps
-// every preset where it is however often the store starts. And names as long as the name check lets through: each either
-// saves or is refused before anything is written, by the bytes its file and
-// the temporary file beside it would take.
+// refused. A link to the presets root itself, to a folder above it or to the
+// factory folder keeps every preset where it is however often the store
+// starts. And names as long as the name check lets through: each either saves
+// or is refused before anything is written, by the bytes its file and the
+// temporary file beside it would take.
 
 #include "ParameterIds.h"
 #include "PresetStoreFixture.h"
@@ -151,12 +152,14 @@ TEST_F (LinkedUserFolder, LinksFromInsideItLeadingOutOrIntoTheFactoryAreRefused)
 TEST_F (UserFolderLinkStarts, ThreeStartsKeepEveryPresetThatLiesInTheUserFolder)
 {
     // Linked to the root or above it, every file in the root lies in the user
-    // folder already and stays; linked elsewhere, a preset loose in the root
-    // still moves in.
+    // folder already and stays; linked to the factory folder, a preset loose
+    // in the root stays too, as it could not be deleted there; linked
+    // elsewhere, it still moves in.
     const UserLinkRow rows[] = {
-        {"ToTheRoot", ".", {{"User/Mine", "User/Mine", 12.0f}, {"User/Song", "User/Song", 34.0f}, {"User/Default", "User/Default", 78.0f}}},
-        {"AboveTheRoot", "..", {{"User/Mine", "User/Mine", 12.0f}, {"Loose", "Loose", 56.0f}}},
-        {"Elsewhere", "../../../../Synced", {{"User/Mine", "User/Mine", 12.0f}, {"Loose", "User/Loose", 56.0f}}},
+        { "ToTheRoot", ".", { { "User/Mine", "User/Mine", 12.0f }, { "User/Song", "User/Song", 34.0f }, { "User/Default", "User/Default", 78.0f } } },
+        { "AboveTheRoot", "..", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "Loose", 56.0f } } },
+        { "Elsewhere", "../../../../Synced", { { "User/Mine", "User/Mine", 12.0f }, { "Loose", "User/Loose", 56.0f } } },
+        { "ToTheFactory", "Factory", { { "Loose", "Loose", 56.0f } } },
     };
 
     for (const auto& row : rows)

@@ -78,12 +78,15 @@ struct StateChunk : ::testing::Test
 TEST_F (StateChunk, SaveThenLoadIntoAFreshInstanceRestoresEverything)
 {
     // Short paths, then the largest states this system writes: both paths at
-    // their longest in four-byte characters and in two-byte ones, whose
-    // references are the longest per byte.
+    // their longest in four-byte characters, in two-byte ones (written as
+    // references of 7 bytes), in '&' (5 bytes) and in '"', whose "&quot;" is
+    // the longest any byte is written.
     const std::vector<std::pair<juce::String, juce::String>> pathPairs {
         { "User/Alpha", "User/Beta" },
         { longestPathOf (0x10fffd), longestPathOf (0x10fffc) },
         { longestPathOf (0x7ff), longestPathOf (0x7fe) },
+        { longestPathOf ('&'), longestPathOf ('&') },
+        { longestPathOf ('"'), longestPathOf ('"') },
     };
 
     for (const auto& [pathA, pathB] : pathPairs)

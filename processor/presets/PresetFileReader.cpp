@@ -40,13 +40,18 @@ std::optional<juce::String> readBoundedText (const juce::File& file)
 
 // The document's root attributes, except "isStateA", become the root
 // properties, as they would if the document replaced the state as a whole.
+// They are read in one walk of the element's list (reading them by index walks
+// it anew each time); the text scan has bounded their number and refused the
+// "base64:" names that this reading would decode.
 void takeRootAttributes (const juce::XmlElement& preset, juce::ValueTree& state)
 {
+    juce::NamedValueSet attributes;
+    attributes.setFromXmlAttributes (preset);
     state.removeAllProperties (nullptr);
 
-    for (int i = 0; i < preset.getNumAttributes(); ++i)
-        if (preset.getAttributeName (i) != isStateAProperty.toString())
-            state.setProperty (preset.getAttributeName (i), preset.getAttributeValue (i), nullptr);
+    for (const auto& attribute : attributes)
+        if (attribute.name != isStateAProperty)
+            state.setProperty (attribute.name, attribute.value, nullptr);
 }
 
 // Root properties ride along into every slot, state and preset written

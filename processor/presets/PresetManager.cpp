@@ -230,9 +230,12 @@ bool PresetManager::fitsInAFileName (const juce::String& cleanedName)
     return (int) (cleanedName + presetExtension).getNumBytesAsUTF8() <= maxReplaceableFileNameBytes;
 }
 
+// With the user folder a link into the factory folder, the target would be a
+// factory preset's place, which the editor never deletes: the file stays
+// where it is, loose in the root, where it still lists and loads.
 void PresetManager::moveIntoUserFolder (const juce::File& source, const juce::File& target) const
 {
-    if (isInsideTree (target))
+    if (isInsideTree (target) && ! isInFactoryFolder (target))
         moveOrCopyAndDelete (source, target);
 }
 

@@ -10,25 +10,42 @@
     for each run of text after one, so its time grows with the square of the
     attribute's length: the worst text of this length (one attribute of
     nothing but "&#;") reads in some 30 ms, twice the length would take over
-    0.1 s and a megabyte several seconds. What this system writes stays well
-    below: a state is about 3 KB, 31 KB at most (both preset paths 4096 bytes
-    of two-byte characters, each written as a reference of seven bytes), and
-    a preset file under 2 KB. */
+    0.1 s and a megabyte several seconds. What this system writes stays
+    below: a state is about 3 KB, and 51,962 bytes with both slots' preset
+    paths at their 4096-byte bound of '"' (each written as "&quot;", the
+    longest any byte is written). With both slots' settings also at their
+    4 KB bound and 1 KB of root settings it comes to some 61 KB, which
+    leaves about 3 KB to spare; a preset file is under 2 KB. */
 constexpr size_t maxXmlTextBytes = 64 * 1024;
+
+/** No element this system writes has more than four attributes. The
+    framework's parser keeps them in a list that is searched from the start
+    for each one read by name or index, so thousands on one element take
+    seconds to read into settings; this many are refused. */
+constexpr int maxAttributesPerElement = 32;
 
 /** The largest binary XML (see readBinaryXml) whose text is within the bound:
     the magic and the text's length (8 bytes), the text, a closing zero. */
 constexpr size_t maxBinaryXmlBytes = 8 + maxXmlTextBytes + 1;
 
-/** True when the framework's XML parser can be given this text without risk:
-    it is no longer than maxXmlTextBytes, holds no DTD (whose entities the
-    parser expands recursively), no processing instruction other than a
-    leading XML declaration (the parser can loop forever on one inside an
-    element), no character reference left without its closing ';' (the parser
-    can read past the end of the text after one), and no more than
-    maxMarkupOpenings '<' characters (the parser descends one call level per
-    nested element, so markup bounds its stack depth). Refuses some valid XML;
-    never anything this system writes. */
+/** True when the framework's XML parser can be given this text without risk.
+    The text is walked once as the parser would read it, and it must be no
+    longer than maxXmlTextBytes and hold:
+    - no DTD, comment, CDATA section or processing instruction other than a
+      leading XML declaration (a DTD's entities expand recursively; the
+      parser can loop forever on an instruction inside an element; this
+      system writes none of them, so an '&' in a comment is never text);
+    - no '&' that does not begin one of the five named entities or a
+      character reference closed by ';' (the parser reads an unknown entity
+      up to the next ';' and parses what it took as markup, and steps past
+      the end of the text after an unclosed character reference);
+    - start tags only of the plain form <name a="v" b='w'> or <name/>, with
+      at most maxAttributesPerElement attributes and none whose name begins
+      "base64:" (read into settings, such an attribute is decoded into a
+      block of whatever size its text states);
+    - no more than maxMarkupOpenings '<' characters (the parser descends one
+      call level per nested element, so markup bounds its stack depth).
+    Refuses some valid XML; never anything this system writes. */
 bool isSafeToParseXml (const juce::String& text, int maxMarkupOpenings);
 
 /** Reads the framework's binary XML form as juce::AudioProcessor::getXmlFromBinary

@@ -88,6 +88,9 @@ cp a.wav nan.wav
 printf '\x00\x00\xc0\x7f\x00\x00\x80\x7f' | dd of=nan.wav bs=1 seek=$((samples + 400)) conv=notrunc status=none
 # A preset that exists but cannot be read.
 head -c 2000 /dev/urandom > "$HOME/.config/Qelvox/QUOR/Presets/User/Broken.qel"
+# A preset file over the 64 KB bound, otherwise a preset.
+{ printf '<QuorlitharParamsV2><PARAM id="tubeMix" value="40"/>'; head -c 70000 /dev/zero | tr '\0' ' '; printf '</QuorlitharParamsV2>'; } \
+  > "$HOME/.config/Qelvox/QUOR/Presets/User/Huge.qel"
 
 check 2 "needs a value" --block
 check 2 "expected a whole number of samples from 1 to 65536" --block 0.5
@@ -128,6 +131,7 @@ check 1 "the WAV file's samples are 24-bit floating point" --in fmt-3-24.wav
 check 0 "2 non-finite samples (NaN or infinity)" --in nan.wav bypassOn=1
 check 1 "could not read the preset User/Broken" --preset "User/Broken" --seconds 0.1 --save-state broken.state
 [ -e broken.state ] && fail "a preset that could not be read still gave a saved state"
+check 1 "its text is over the 64 KB a preset file may hold" --preset "User/Huge" --seconds 0.1
 check 1 "cannot read state file" --load-state missing.state --seconds 0.1
 check 1 "cannot read state file" --load-state /dev/zero --seconds 0.1
 check 1 "cannot read state file" --load-state fifo.state --seconds 0.1
@@ -214,6 +218,7 @@ check 1 "cannot load" --plugin missing.so --seconds 0.1
 check 1 "cannot load" --plugin text.state --seconds 0.1
 check 1 "not a regular file" --plugin fifo.wav --seconds 0.1
 check 1 "could not read the preset User/Broken" --plugin "$plugin" --preset "User/Broken" --seconds 0.1
+check 1 "its text is over the 64 KB a preset file may hold" --plugin "$plugin" --preset "User/Huge" --seconds 0.1
 check 1 "is not a regular file" --plugin "$plugin" --seconds 0.1 --out fifo.png
 [ -p fifo.png ] || fail "the plug-in run replaced a FIFO"
 check 1 "tubeMix=150 is outside its range" --plugin "$plugin" tubeMix=150 --seconds 0.1

@@ -22,6 +22,7 @@
 #include "HostController.h"
 #include "HostPlugIn.h"
 #include "QelQuorlitharAudioProcessor.h"
+#include "XmlTestTexts.h"
 
 TEST (PlugInBinary, RegistersOneMonoAndOneStereoComponentAndShutsDownClean)
 {
@@ -284,6 +285,33 @@ TEST_F (PlugInEffect, TheFrameworkChunkCarriesBothSlotsThroughTheBinary)
     }
     EXPECT_NE (sent[0], sent[1]); // two different slots went through
     EXPECT_EQ (restored.getParameterTree().getParameter (ParamIds::tubeMix)->getValue(), 0.7f);
+
+    EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
+    EXPECT_EQ (effect->Release(), 0u);
+}
+
+// Texts the framework's parser must never see, as the framework's chunk: an
+// unknown entity it reads past the end of the text after, and an element with
+// more attributes than any this system writes. The binary refuses them and
+// keeps its state.
+TEST_F (PlugInEffect, HostileFrameworkChunksAreRefusedAndChangeNothing)
+{
+    auto* effect = createEffect();
+    ASSERT_EQ (effect->Initialize (controller.unknown()), AAX_SUCCESS);
+    const auto before = chunk (*effect, 'juce');
+    std::string overManyAttributes = "<QuorlitharState";
+
+    for (int i = 0; i <= maxAttributesPerElement; ++i)
+        overManyAttributes += " a" + std::to_string (i) + "=\"\"";
+
+    for (const auto& text : std::vector<std::string> { "<QuorlitharState>&<b>&#x;</QuorlitharState>",
+                                                       "<QuorlitharState a=\"&x<y>;\"/>", overManyAttributes + "/>" })
+    {
+        const auto binary = binaryXmlOf (text);
+        const auto hostile = aaxhost::makeChunk ('juce', binary.getData(), binary.getSize());
+        EXPECT_EQ (effect->SetChunk ('juce', aaxhost::asChunk (hostile)), AAX_SUCCESS) << text;
+        EXPECT_EQ (chunk (*effect, 'juce'), before) << text;
+    }
 
     EXPECT_EQ (effect->Uninitialize(), AAX_SUCCESS);
     EXPECT_EQ (effect->Release(), 0u);

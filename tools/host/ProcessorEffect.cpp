@@ -1,6 +1,19 @@
 #include "ProcessorEffect.h"
 
+#include "presets/PresetFileReader.h"
 #include "presets/RegularFile.h"
+
+namespace
+{
+// A file over the bound is named by it, as a state file is.
+juce::String whyRefused (const juce::File& preset)
+{
+    if (preset.getSize() > maxPresetFileBytes)
+        return "its text is over the " + juce::String (maxPresetFileBytes / 1024) + " KB a preset file may hold";
+
+    return "not a preset file of this plug-in";
+}
+} // namespace
 
 juce::String ProcessorEffect::start (double sampleRate, int channels)
 {
@@ -24,7 +37,7 @@ juce::String ProcessorEffect::loadPreset (const juce::String& path)
     if (! isRegularFile (file))
         return "no preset " + path + " below " + processor.presetManager->getPresetsRoot().getFullPathName() + " (quor_host --help lists the factory presets)";
     if (! processor.presetManager->loadPresetFile (file))
-        return "could not read the preset " + path + " (" + file.getFullPathName() + "): not a preset file of this plug-in";
+        return "could not read the preset " + path + " (" + file.getFullPathName() + "): " + whyRefused (file);
     processor.setActiveSlotPresetPath (path);
     return {};
 }
