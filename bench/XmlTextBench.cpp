@@ -29,22 +29,22 @@ enum class Entry
     presetFile
 };
 
-/** A text of exactly maxXmlTextBytes bytes: the root element tag whose one
-    attribute holds as many copies of unit as fit, padded with "x". */
-std::string textAtTheBound (const std::string& tag, const std::string& unit)
+/** A text of exactly bytes bytes: the root element tag whose one attribute
+    holds as many copies of unit as fit, padded with "x". */
+std::string textAtTheBound (const std::string& tag, const std::string& unit, size_t bytes)
 {
     const auto open = "<" + tag + " a=\"";
     const std::string close = "\"/>";
     std::string text = open;
 
-    while (text.size() + unit.size() + close.size() <= maxXmlTextBytes)
+    while (text.size() + unit.size() + close.size() <= bytes)
         text += unit;
 
-    text.append (maxXmlTextBytes - text.size() - close.size(), 'x');
+    text.append (bytes - text.size() - close.size(), 'x');
     return text + close;
 }
 
-using TextMaker = std::function<std::string (const std::string& tag)>;
+using TextMaker = std::function<std::string (const std::string& tag, size_t bytes)>;
 
 /** A state chunk of p whose slot A blob holds text. */
 juce::MemoryBlock chunkWithSlotABlob (QelQuorlitharAudioProcessor& p, const std::string& text)
@@ -61,11 +61,12 @@ juce::MemoryBlock chunkWithSlotABlob (QelQuorlitharAudioProcessor& p, const std:
 
 void runText (benchmark::State& state, Entry entry, const TextMaker& makeText)
 {
+    // A slot holds far less than a chunk or a preset file may.
     QelQuorlitharAudioProcessor p;
-    const auto chunk = binaryXmlOf (makeText ("QuorlitharState"));
-    const auto blob = binaryXmlOf (makeText (p.getParameterTree().state.getType().toString().toStdString()));
+    const auto chunk = binaryXmlOf (makeText ("QuorlitharState", maxXmlTextBytes));
+    const auto blob = binaryXmlOf (makeText (p.getParameterTree().state.getType().toString().toStdString(), slotBlobTextBytes));
     const auto preset = p.presetManager->getUserFolder().getChildFile ("At the bound.qel");
-    const auto presetText = makeText ("QuorlitharParamsV2");
+    const auto presetText = makeText ("QuorlitharParamsV2", maxXmlTextBytes);
 
     if (! preset.replaceWithData (presetText.data(), presetText.size()))
         state.SkipWithError ("cannot write the preset file");
@@ -85,25 +86,21 @@ void runText (benchmark::State& state, Entry entry, const TextMaker& makeText)
 
 void runWorstTextAtTheBound (benchmark::State& state, Entry entry, const std::string& unit)
 {
-    runText (state, entry, [&unit] (const std::string& tag) { return textAtTheBound (tag, unit); });
+    runText (state, entry, [&unit] (const std::string& tag, size_t bytes) { return textAtTheBound (tag, unit, bytes); });
 }
 
 const std::string tubeMixAt40 = "<PARAM id=\"tubeMix\" value=\"40\"/>";
 
-// The slot store keeps a blob only when its rewrite, with the XML
-// declaration before it, is within the bound.
 void runMostAttributes (benchmark::State& state, Entry entry)
 {
-    const auto bytes = entry == Entry::slotStore ? maxXmlTextBytes - 64 : maxXmlTextBytes;
-    runText (state, entry, [bytes] (const std::string& tag) { return attributeHeavyXml (tag, tubeMixAt40, bytes); });
+    runText (state, entry, [] (const std::string& tag, size_t bytes) { return attributeHeavyXml (tag, tubeMixAt40, bytes); });
 }
 
 void runMostAttributesInASlotBlobInAChunk (benchmark::State& state)
 {
     QelQuorlitharAudioProcessor p;
     const auto type = p.getParameterTree().state.getType().toString().toStdString();
-    // The blob's text form takes 4/3 of its bytes inside the chunk.
-    const auto chunk = chunkWithSlotABlob (p, attributeHeavyXml (type, tubeMixAt40, maxXmlTextBytes * 2 / 3));
+    const auto chunk = chunkWithSlotABlob (p, attributeHeavyXml (type, tubeMixAt40, slotBlobTextBytes));
 
     for (auto _ : state)
         p.setStateInformation (chunk.getData(), (int) chunk.getSize());

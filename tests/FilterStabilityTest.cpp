@@ -88,11 +88,7 @@ TEST (FilterStability, EveryStoredDesignIsStableAtEveryWholeHertzRate)
     // The cut filters at their lowest cutoff, where the margin is smallest;
     // the fixed 15 Hz designs and every other design come along. Sanitizer
     // builds, many times slower, take every seventh rate.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr int rateStep = 7;
-#else
-    constexpr int rateStep = 1;
-#endif
+    constexpr int rateStep = sanitizerBuild ? 7 : 1;
     FilterBank bank;
     Limiter limiter;
     StabilityCheck check;

@@ -221,18 +221,16 @@ TEST (HostileXml, StateChunksAndSlotBlobsAreRefusedAndChangeNothing)
 }
 
 // The most attributes the readers take: every element at the bound, every
-// name new, the text at its length bound (or as long as a slot blob the store
-// writes back within it, or one inside a chunk within the chunk's). Each is
-// read and applied.
+// name new, the text at its length bound (or, for a slot, as long as a slot's
+// settings may be). Each is read and applied.
 TEST (HostileXml, TheMostAttributesAcceptedLoadInEveryPath)
 {
     Processor p;
     const std::string tubeMixAt40 = "<PARAM id=\"tubeMix\" value=\"40\"/>";
     const auto type = p.getParameterTree().state.getType().toString().toStdString();
     const auto chunkText = attributeHeavyXml ("QuorlitharState", "", maxXmlTextBytes);
-    // The store writes a blob back with the XML declaration before it keeps it.
-    const auto blobText = attributeHeavyXml (type, tubeMixAt40, maxXmlTextBytes - 64);
-    const auto chunkWithBlob = chunkWithSlotABlob (p, binaryXmlOf (attributeHeavyXml (type, tubeMixAt40, maxXmlTextBytes * 2 / 3)));
+    const auto blobText = attributeHeavyXml (type, tubeMixAt40, slotBlobTextBytes);
+    const auto chunkWithBlob = chunkWithSlotABlob (p, binaryXmlOf (blobText));
 
     for (const auto* text : { &chunkText, &blobText })
         ASSERT_TRUE (isSafeToParseXml (*text, 256)) << shown (*text);

@@ -5,6 +5,7 @@
 // cannot write back it refuses, changing nothing.
 
 #include "PresetTextMutation.h"
+#include "SanitizerBuild.h"
 #include "SlotTestSupport.h"
 #include "slots/SlotBlob.h"
 #include "text/SafeXml.h"
@@ -259,11 +260,7 @@ TEST (WriteBack, ACaptureThatDoesNotFitKeepsWhatTheSlotHad)
 // instance. After each, the state it saves must be read back by a fresh one.
 TEST (WriteBack, ArbitraryTextLoadedAsPresetAndStateIsWrittenBackAndReadAgain)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    constexpr int rounds = 40; // sanitizer builds, many times slower
-#else
-    constexpr int rounds = 300;
-#endif
+    constexpr int rounds = sanitizerBuild ? 40 : 300;
     Processor p;
     someSettings (p);
     std::vector<std::string> seeds;

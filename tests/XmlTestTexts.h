@@ -2,6 +2,7 @@
 
 // XML texts at the readers' bounds, shared by the tests and the benchmarks.
 
+#include "slots/SlotBlob.h"
 #include "text/SafeXml.h"
 
 #include <juce_core/juce_core.h>
@@ -19,6 +20,11 @@ inline juce::MemoryBlock binaryXmlOf (const std::string& text)
     out.writeByte (0);
     return out.getMemoryBlock();
 }
+
+/** A slot keeps settings of at most maxSlotBlobBytes as written back, with
+    the XML declaration in front and, once applied, the parameters the text
+    leaves out: the longest texts the slot paths take stay within half of it. */
+constexpr size_t slotBlobTextBytes = maxSlotBlobBytes / 2;
 
 /** The slowest text of attributes the readers accept, at most maxBytes long:
     a root element tag, then child after child "e", each element with
