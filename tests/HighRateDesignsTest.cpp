@@ -1,10 +1,11 @@
-// Above 96 kHz the high- and low-passes with low cutoffs are stored as close to
-// their settings as single precision allows: the margin 1 + a1 + a2 at the
-// nearest storable step, the setting's Q, no gain at DC for a high-pass and
-// exactly unit gain there for a low-pass. So the default sound at a high rate
-// matches its sound at 48 kHz. At 96 kHz and below the designs are the
-// framework's own.
+// Above 96 kHz the high- and low-passes with low cutoffs and the low peaks are
+// stored as close to their settings as single precision allows: the margin
+// 1 + a1 + a2 at the nearest storable step, the setting's Q, no gain at DC for
+// a high-pass and exactly unit gain there for a low-pass or a peak. So the
+// default sound at a high rate matches its sound at 48 kHz. At 96 kHz and
+// below the designs are the framework's own.
 
+#include "GainTable.h"
 #include "ProcessorProbe.h"
 #include "dsp/CoefficientDesigns.h"
 #include "dsp/Limiter.h"
@@ -131,42 +132,137 @@ TEST (HighRateDesigns, TheFixedLowFiltersAreStoredTheSameWay)
     EXPECT_EQ (check.failures, 0) << check.firstFailure;
 }
 
-TEST (HighRateDesigns, UpTo96kHzThePassesAreTheFrameworksOwn)
+namespace
+{
+/** A low peak of the builder's bundle, and how its gain follows an amount. */
+struct LowPeak
+{
+    const char* name;
+    size_t slot;
+    float hz, q, amountForFullGain, fullGainDb;
+
+    float gainDb (float amount) const { return fullGainDb * juce::jlimit (0.0f, 1.0f, amount / amountForFullGain); }
+
+    IirCoefficients::Ptr design (double rate, float amount) const
+    {
+        const bool tape = slot == 6;
+        return designCoefficientBundle ({ (float) rate, 10.0f, 20000.0f, 10.0f, 20000.0f, 0.0f, tape ? amount : 0.0f,
+                                          0.0f, 0.0f, tape ? 0.0f : amount, butterworthQ })[slot];
+    }
+};
+
+const LowPeak lowPeaks[] = { { "tape head bump", 6, 50.0f, 1.0f, 0.5f, 4.0f },
+                             { "warmth low bump", 15, 35.0f, 0.6f, 0.3f, 2.0f } };
+
+/** The gain in dB of b0 b1 b2 a1 a2 (a0 = 1) at hz. */
+double responseDb (const double (&c)[5], double rate, double hz)
+{
+    const auto z1 = std::polar (1.0, -2.0 * juce::MathConstants<double>::pi * hz / rate);
+    const auto z2 = z1 * z1;
+    return 20.0 * std::log10 (std::abs ((c[0] + c[1] * z1 + c[2] * z2) / (1.0 + c[3] * z1 + c[4] * z2)));
+}
+} // namespace
+
+// Above 96 kHz the framework's single-precision peaks at 35 and 50 Hz stray
+// from 10 Hz up by as much as 2.1 dB (tape) and 3.6 dB (warmth) at 384 kHz.
+TEST (HighRateDesigns, TheLowPeaksAreStoredFromTheExactDesignWithUnitGainAtDC)
+{
+    const double step = std::ldexp (1.0, -24);
+    for (const auto& peak : lowPeaks)
+        for (double rate : highRates)
+        {
+            int failures = 0;
+            double worstDb = 0.0;
+            for (int i = 0; i <= 200; ++i)
+            {
+                const float amount = peak.amountForFullGain * (float) i / 200.0f;
+                const auto stored = peak.design (rate, amount);
+                const auto& s = stored->coefficients;
+                const double c[5] = { s[0], s[1], s[2], s[3], s[4] };
+                const auto exact = juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
+                    rate, peak.hz, peak.q, dbToGain (peak.gainDb (amount)));
+                const double e[5] = { exact[0] / exact[3], exact[1] / exact[3], exact[2] / exact[3], exact[4] / exact[3],
+                                      exact[5] / exact[3] };
+
+                const double margin = 1.0 + c[3] + c[4];
+                const double wanted = std::max (1.0, std::round ((1.0 + e[3] + e[4]) / step)) * step;
+                failures += margin != wanted || c[0] + c[1] + c[2] != margin;
+                for (double hz = 10.0; hz < 0.45 * rate; hz *= std::pow (2.0, 1.0 / 24.0))
+                    worstDb = std::max (worstDb, std::abs (responseDb (c, rate, hz) - responseDb (e, rate, hz)));
+            }
+            EXPECT_EQ (failures, 0) << peak.name << " at " << rate << " Hz: margins off the nearest step or gains at DC not 1";
+            EXPECT_LE (worstDb, 0.1) << peak.name << " at " << rate << " Hz";
+        }
+}
+
+TEST (HighRateDesigns, UpTo96kHzThePassesAndLowPeaksAreTheFrameworksOwn)
 {
     using Framework = juce::dsp::IIR::ArrayCoefficients<float>;
     int differing = 0;
     for (double rate : { 44100.0, 48000.0, 88200.0, 96000.0 })
+    {
         for (int step = 0; step <= 19000; step += sweepStride)
         {
             const auto hz = (float) (10.0 + 0.01 * step);
             differing += StableArrayDesigns::makeHighPass (rate, hz, butterworthQ) != Framework::makeHighPass (rate, hz, butterworthQ);
             differing += StableArrayDesigns::makeLowPass (rate, hz, butterworthQ) != Framework::makeLowPass (rate, hz, butterworthQ);
         }
+        for (const auto& peak : lowPeaks)
+            for (int i = 0; i <= 200; ++i)
+            {
+                const float amount = peak.amountForFullGain * (float) i / 200.0f;
+                const IirCoefficients framework (Framework::makePeakFilter (rate, peak.hz, peak.q, dbToGain (peak.gainDb (amount))));
+                differing += peak.design (rate, amount)->coefficients != framework.coefficients;
+            }
+    }
     EXPECT_EQ (differing, 0);
 }
 
 namespace
 {
+constexpr juce::int64 driftSeed = 1234;
+
+/** 1.5 s of a sum of sines (amplitude each) at rate through p with the limiter
+    off and the tape drift seeded, with every post built before the next block. */
+juce::AudioBuffer<float> renderTones (QelQuorlitharAudioProcessor& p, double rate, const std::vector<double>& tones,
+                                      double amplitude)
+{
+    setPlain (p, "clipMode", 0.0f);
+    p.prepareToPlay (rate, 512);
+    QelProcessorProbe::engine (p).random.setSeed (driftSeed);
+    const int length = (int) std::lround (1.5 * rate);
+    juce::AudioBuffer<float> buffer (2, length);
+    for (int n = 0; n < length; ++n)
+    {
+        double x = 0.0;
+        for (double hz : tones)
+            x += amplitude * std::sin (2.0 * juce::MathConstants<double>::pi * hz * n / rate);
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.setSample (ch, n, (float) x);
+    }
+    processWithPromptBuilder (p, buffer, 512);
+    return buffer;
+}
+
+/** The level in dB of the tone of hz in channel 0 over the last window samples,
+    which hold whole cycles of it. */
+double toneLevelDb (const juce::AudioBuffer<float>& output, double rate, double hz, int window)
+{
+    const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate;
+    const int length = output.getNumSamples();
+    std::complex<double> sum;
+    for (int n = length - window; n < length; ++n)
+        sum += (double) output.getSample (0, n) * std::polar (1.0, -w * n);
+    return 20.0 * std::log10 (2.0 * std::abs (sum) / window);
+}
+
 /** The level in dB of a 0.25 sine of hz through the default settings (limiter
-    off), measured at its own frequency over the last half second of 1.5 s. */
+    off), measured at its own frequency over whole cycles of the last half second. */
 double defaultChainLevelDb (double rate, double hz)
 {
     QelQuorlitharAudioProcessor p;
-    setPlain (p, "clipMode", 0.0f);
-    p.prepareToPlay (rate, 512);
-    const int length = (int) std::lround (1.5 * rate);
-    juce::AudioBuffer<float> buffer (2, length);
-    const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate;
-    for (int ch = 0; ch < 2; ++ch)
-        for (int n = 0; n < length; ++n)
-            buffer.setSample (ch, n, (float) (0.25 * std::sin (w * n)));
-    processWithPromptBuilder (p, buffer, 512);
-
-    const int window = (int) std::lround (std::floor (0.5 * hz) * rate / hz); // whole cycles
-    std::complex<double> sum;
-    for (int n = length - window; n < length; ++n)
-        sum += (double) buffer.getSample (0, n) * std::polar (1.0, -w * n);
-    return 20.0 * std::log10 (2.0 * std::abs (sum) / window);
+    const auto output = renderTones (p, rate, { hz }, 0.25);
+    return toneLevelDb (output, rate, hz, (int) std::lround (std::floor (0.5 * hz) * rate / hz));
 }
 } // namespace
 

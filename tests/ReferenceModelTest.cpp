@@ -191,7 +191,8 @@ TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 
 // Low cutoffs at high rates, where single-precision designs used to put a pole
 // on or outside the unit circle: with the limiter off the output grew without
-// bound within seconds, in the model as well.
+// bound within seconds, in the model as well. The tape and warmth bass bumps
+// are stored from their exact designs there too.
 TEST (ReferenceModel, LowCutoffsAtHighRatesStayBoundedAndAgreeWithTheModel)
 {
     const struct
@@ -204,6 +205,7 @@ TEST (ReferenceModel, LowCutoffsAtHighRatesStayBoundedAndAgreeWithTheModel)
         { 352800.0, { { "lowCutFreq", 16.0f } } },
         { 384000.0, { { "outputHpf", 20.0f } } },
         { 192000.0, { { "outputLpf", 10.0f }, { "lowCutFreq", 20.0f }, { "outputHpf", 20.0f } } },
+        { 192000.0, { { "tapeMix", 50.0f }, { "neveMix", 30.0f } } },
     };
     // Sanitizer builds, many times slower, render the first two seconds.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
