@@ -83,14 +83,20 @@ struct StoredPoles
     float a1, a2;
 };
 
-/** The poles of the exact high- or low-pass of quality q, stored with their
+/** tan (pi f / fs), the bilinear transform's prewarped cutoff. */
+double prewarped (double sampleRate, float frequency) noexcept
+{
+    return std::tan (juce::MathConstants<double>::pi * frequency / sampleRate);
+}
+
+/** The poles of the exact high- or low-pass of quality q at t = tan (pi f / fs), stored with their
     margin at the positive multiple of a step nearest the exact one: the poles
     of the setting's quality at the cutoff that margin stores, which lies above
     the setting where the margin had to be raised to one step, never sharper.
     a2 is the one nearest that design's own for which a1 makes the margin. */
-StoredPoles polesAtNearestMargin (double sampleRate, float frequency, double q) noexcept
+StoredPoles polesAtNearestMargin (double prewarpedCutoff, double q) noexcept
 {
-    const double wanted = exactMargin (std::tan (juce::MathConstants<double>::pi * frequency / sampleRate), q);
+    const double wanted = exactMargin (prewarpedCutoff, q);
     const double margin = std::max (1.0, std::round (wanted / marginStep)) * marginStep;
     const double t = tanAtMargin (margin, q);
     const float a2 = nearestFloatLeavingFloat (1.0 - 2.0 * t / q / (1.0 + t / q + t * t), margin - 1.0);
@@ -102,7 +108,7 @@ StoredPoles polesAtNearestMargin (double sampleRate, float frequency, double q) 
     high-pass keeps its numerator's exact zero at DC. */
 std::array<float, 6> passAtNearestMargin (double sampleRate, float frequency, float q, bool lowPass) noexcept
 {
-    const auto [margin, a1, a2] = polesAtNearestMargin (sampleRate, frequency, q);
+    const auto [margin, a1, a2] = polesAtNearestMargin (prewarped (sampleRate, frequency), q);
     if (lowPass)
         return { (float) (margin / 4.0), (float) (margin / 2.0), (float) (margin / 4.0), 1.0f, a1, a2 };
     const auto b0 = (float) ((1.0 - a1 + a2) / 4.0);
@@ -116,10 +122,27 @@ std::array<float, 6> passAtNearestMargin (double sampleRate, float frequency, fl
 std::array<float, 6> peakAtNearestMargin (double sampleRate, float frequency, float q, float gainFactor) noexcept
 {
     const double gain = gainFactor;
-    const auto [margin, a1, a2] = polesAtNearestMargin (sampleRate, frequency, q * std::sqrt (gain));
+    const auto [margin, a1, a2] = polesAtNearestMargin (prewarped (sampleRate, frequency), q * std::sqrt (gain));
     const double outer = 1.0 + a2;
     const float b2 = nearestFloatLeavingFloat ((outer - gain * (1.0 - a2)) / 2.0, outer);
     return { (float) (outer - b2), a1, b2, 1.0f, a1, a2 };
+}
+
+/** The exact low shelf at the nearest storable margin. Its poles are those of
+    a pass of the shelf's quality at t divided by the fourth root of its gain.
+    Its numerator sums to the step nearest the gain times the margin, so its
+    gain at DC is the stored one to within a step of the margin; b1 and b2 are
+    the exact design's, b0 nearest it, and the gain at the Nyquist frequency 1. */
+std::array<float, 6> lowShelfAtNearestMargin (double sampleRate, float frequency, float q, float gainFactor) noexcept
+{
+    const double gain = gainFactor, t = prewarped (sampleRate, frequency);
+    const double root = std::sqrt (gain), rootOfRoot = std::sqrt (root);
+    const auto [margin, a1, a2] = polesAtNearestMargin (t / rootOfRoot, q);
+    const double a0 = root + rootOfRoot * t / q + t * t;
+    const auto b1 = (float) (2.0 * root * (root * t * t - 1.0) / a0);
+    const double outer = std::round (gain * margin / marginStep) * marginStep - b1;
+    const float b2 = nearestFloatLeavingFloat (root * (1.0 - rootOfRoot * t / q + root * t * t) / a0, outer);
+    return { (float) (outer - b2), b1, b2, 1.0f, a1, a2 };
 }
 
 /** A high- or low-pass as the framework designs it, unless it lies where the
@@ -187,6 +210,13 @@ std::array<float, 6> StableArrayDesigns::makeLowPeakFilter (double sampleRate, f
     if (storedFromExactDesign (sampleRate, frequency))
         return peakAtNearestMargin (sampleRate, frequency, q, gainFactor);
     return makePeakFilter (sampleRate, frequency, q, gainFactor);
+}
+
+std::array<float, 6> StableArrayDesigns::makeLowShelf (double sampleRate, float frequency, float q, float gainFactor)
+{
+    if (storedFromExactDesign (sampleRate, frequency))
+        return lowShelfAtNearestMargin (sampleRate, frequency, q, gainFactor);
+    return juce::dsp::IIR::ArrayCoefficients<float>::makeLowShelf (sampleRate, frequency, q, gainFactor);
 }
 
 std::array<IirCoefficients::Ptr, numBundleSlots> designCoefficientBundle (const CoeffParams& p)

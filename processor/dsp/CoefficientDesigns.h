@@ -17,12 +17,15 @@
     one, at the setting's quality; a low-pass passes DC at exactly unit gain, a
     high-pass blocks it exactly. A low peak (a bass bump of tens of hertz) is
     stored the same way above 96 kHz, at its quality and gain, and passes DC at
-    exactly unit gain. The other designs are the framework's, bit for bit. */
+    exactly unit gain. A low shelf below 1 % of the rate is stored the same
+    way above 96 kHz, its numerator summing to the step nearest its gain times
+    the margin. The other designs are the framework's, bit for bit. */
 struct StableArrayDesigns : juce::dsp::IIR::ArrayCoefficients<float>
 {
     static std::array<float, 6> makeHighPass (double sampleRate, float frequency, float q);
     static std::array<float, 6> makeLowPass (double sampleRate, float frequency, float q);
     static std::array<float, 6> makeLowPeakFilter (double sampleRate, float frequency, float q, float gainFactor);
+    static std::array<float, 6> makeLowShelf (double sampleRate, float frequency, float q, float gainFactor);
 };
 
 /** The sixteen parameter-dependent designs in bundle-slot order. Allocates and

@@ -123,6 +123,30 @@ Design lowPeak (double fs, float hz, float q, float gain)
     return new C (std::array<float, 6> { (float) (outer - b2), a1, b2, 1.0f, a1, a2 });
 }
 
+// The 90 Hz depth shelves above 96 kHz likewise: poles at the nearest margin,
+// b1 and b2 from the double design (b2 nearest it leaving a float), and the
+// numerator summing to the multiple of 2^-24 nearest the gain times the margin.
+Design lowShelf (double fs, float hz, float q, float gain)
+{
+    if (! exactlyStoredAt (fs, hz))
+        return C::makeLowShelf (fs, hz, q, gain);
+    auto normalisedShelf = [fs, q, gain] (double f)
+    {
+        auto d = juce::dsp::IIR::ArrayCoefficients<double>::makeLowShelf (fs, f, q, gain);
+        const double a0 = d[3];
+        for (auto& x : d)
+            x /= a0;
+        return d;
+    };
+    const auto [margin, a1, a2] = exactlyStoredPoles (fs, hz, normalisedShelf);
+    const auto exact = normalisedShelf (hz);
+    const auto b1 = (float) exact[1];
+    const double step = std::ldexp (1.0, -24);
+    const double outer = std::round ((double) gain * margin / step) * step - b1;
+    const float b2 = nearestLeavingFloat (exact[2], outer);
+    return new C (std::array<float, 6> { (float) (outer - b2), b1, b2, 1.0f, a1, a2 });
+}
+
 template <typename Member>
 void setAll (std::vector<ChannelFilters>& channels, Member member, const Design& design)
 {
@@ -159,8 +183,8 @@ void Filters::prepare (double fs, int numChannels, float outputHpfHz, float outp
             highPass (fs, clampTo (10.0f, 20000.0f, outputHpfHz), 0.707f));
     setAll (channels, &ChannelFilters::outputLowPass,
             lowPass (fs, clampTo (10.0f, (float) (0.49 * fs), outputLpfHz), 0.707f));
-    setAll (channels, &ChannelFilters::depthBoost, C::makeLowShelf (fs, 90.0f, 0.707f, dbToGain (24.0f)));
-    setAll (channels, &ChannelFilters::depthCut, C::makeLowShelf (fs, 90.0f, 0.707f, dbToGain (-24.0f)));
+    setAll (channels, &ChannelFilters::depthBoost, lowShelf (fs, 90.0f, 0.707f, dbToGain (24.0f)));
+    setAll (channels, &ChannelFilters::depthCut, lowShelf (fs, 90.0f, 0.707f, dbToGain (-24.0f)));
     setAll (channels, &ChannelFilters::fetHighPass, highPass (fs, 15.0f, 0.707f));
 
     tapeDetector.coefficients = highPass (fs, 90.0f, 0.707f);
