@@ -1,10 +1,12 @@
-// Above 96 kHz the high- and low-passes with low cutoffs are stored as close to
-// their settings as single precision allows: the margin 1 + a1 + a2 at the
-// nearest storable step, the setting's Q, no gain at DC for a high-pass and
-// exactly unit gain there for a low-pass. So the default sound at a high rate
-// matches its sound at 48 kHz. At 96 kHz and below the designs are the
-// framework's own.
+// Above 96 kHz the high- and low-passes with low cutoffs and the low peaks are
+// stored as close to their settings as single precision allows: the margin
+// 1 + a1 + a2 at the nearest storable step, the setting's Q, no gain at DC for
+// a high-pass and exactly unit gain there for a low-pass or a peak. So the
+// factory presets at a high rate sound as they do at 48 kHz. At 96 kHz and
+// below the designs are the framework's own.
 
+#include "FactoryPresets.h"
+#include "GainTable.h"
 #include "ProcessorProbe.h"
 #include "dsp/CoefficientDesigns.h"
 #include "dsp/Limiter.h"
@@ -13,6 +15,7 @@
 
 #include <cmath>
 #include <complex>
+#include <tuple>
 
 namespace
 {
@@ -131,42 +134,173 @@ TEST (HighRateDesigns, TheFixedLowFiltersAreStoredTheSameWay)
     EXPECT_EQ (check.failures, 0) << check.firstFailure;
 }
 
-TEST (HighRateDesigns, UpTo96kHzThePassesAreTheFrameworksOwn)
+namespace
+{
+/** A low peak of the builder's bundle, and how its gain follows an amount. */
+struct LowPeak
+{
+    const char* name;
+    size_t slot;
+    float hz, q, amountForFullGain, fullGainDb;
+
+    float gainDb (float amount) const { return fullGainDb * juce::jlimit (0.0f, 1.0f, amount / amountForFullGain); }
+
+    IirCoefficients::Ptr design (double rate, float amount) const
+    {
+        const bool tape = slot == 6;
+        return designCoefficientBundle ({ (float) rate, 10.0f, 20000.0f, 10.0f, 20000.0f, 0.0f, tape ? amount : 0.0f,
+                                          0.0f, 0.0f, tape ? 0.0f : amount, butterworthQ })[slot];
+    }
+};
+
+const LowPeak lowPeaks[] = { { "tape head bump", 6, 50.0f, 1.0f, 0.5f, 4.0f },
+                             { "warmth low bump", 15, 35.0f, 0.6f, 0.3f, 2.0f } };
+
+/** The gain in dB of b0 b1 b2 a1 a2 (a0 = 1) at hz. */
+double responseDb (const double (&c)[5], double rate, double hz)
+{
+    const auto z1 = std::polar (1.0, -2.0 * juce::MathConstants<double>::pi * hz / rate);
+    const auto z2 = z1 * z1;
+    return 20.0 * std::log10 (std::abs ((c[0] + c[1] * z1 + c[2] * z2) / (1.0 + c[3] * z1 + c[4] * z2)));
+}
+} // namespace
+
+// Above 96 kHz the framework's single-precision peaks at 35 and 50 Hz stray
+// from 10 Hz up by as much as 2.1 dB (tape) and 3.6 dB (warmth) at 384 kHz.
+TEST (HighRateDesigns, TheLowPeaksAreStoredFromTheExactDesignWithUnitGainAtDC)
+{
+    const double step = std::ldexp (1.0, -24);
+    for (const auto& peak : lowPeaks)
+        for (double rate : highRates)
+        {
+            int failures = 0;
+            double worstDb = 0.0;
+            for (int i = 0; i <= 200; ++i)
+            {
+                const float amount = peak.amountForFullGain * (float) i / 200.0f;
+                const auto stored = peak.design (rate, amount);
+                const auto& s = stored->coefficients;
+                const double c[5] = { s[0], s[1], s[2], s[3], s[4] };
+                const auto exact = juce::dsp::IIR::ArrayCoefficients<double>::makePeakFilter (
+                    rate, peak.hz, peak.q, dbToGain (peak.gainDb (amount)));
+                const double e[5] = { exact[0] / exact[3], exact[1] / exact[3], exact[2] / exact[3], exact[4] / exact[3],
+                                      exact[5] / exact[3] };
+
+                const double margin = 1.0 + c[3] + c[4];
+                const double wanted = std::max (1.0, std::round ((1.0 + e[3] + e[4]) / step)) * step;
+                failures += margin != wanted || c[0] + c[1] + c[2] != margin;
+                for (double hz = 10.0; hz < 0.45 * rate; hz *= std::pow (2.0, 1.0 / 24.0))
+                    worstDb = std::max (worstDb, std::abs (responseDb (c, rate, hz) - responseDb (e, rate, hz)));
+            }
+            EXPECT_EQ (failures, 0) << peak.name << " at " << rate << " Hz: margins off the nearest step or gains at DC not 1";
+            EXPECT_LE (worstDb, 0.1) << peak.name << " at " << rate << " Hz";
+        }
+}
+
+// The framework's single-precision 90 Hz depth shelves (+/-24 dB) stray from
+// the exact design by as much as 3.5 dB at 20 Hz at 384 kHz. Stored, their
+// gain at DC is the nearest step of the gain times the margin.
+TEST (HighRateDesigns, TheDepthShelvesAreStoredFromTheExactDesign)
+{
+    const double step = std::ldexp (1.0, -24);
+    for (double rate : highRates)
+    {
+        FilterBank bank;
+        bank.prepare (1, rate, 10.0f, 20000.0f);
+        for (auto [name, filters, gainDb] : { std::tuple { "depth boost", &bank.depthBoost, 24.0f },
+                                              std::tuple { "depth cut", &bank.depthCut, -24.0f } })
+        {
+            const double gain = dbToGain (gainDb);
+            const auto& s = (*filters)[0].coefficients->coefficients;
+            const double c[5] = { s[0], s[1], s[2], s[3], s[4] };
+            const auto exact = juce::dsp::IIR::ArrayCoefficients<double>::makeLowShelf (rate, 90.0, 0.707, gain);
+            const double e[5] = { exact[0] / exact[3], exact[1] / exact[3], exact[2] / exact[3], exact[4] / exact[3],
+                                  exact[5] / exact[3] };
+
+            const double margin = 1.0 + c[3] + c[4];
+            EXPECT_EQ (margin, std::max (1.0, std::round ((1.0 + e[3] + e[4]) / step)) * step) << name << " at " << rate;
+            EXPECT_EQ (c[0] + c[1] + c[2], std::round (gain * margin / step) * step) << name << " at " << rate;
+            // The gain at DC can only be the nearest step: at the highest rates
+            // the cut's gain times the margin is some ten steps, so the step
+            // alone may cost up to 0.17 dB there. Beyond that, 0.1 dB.
+            const double dcStepDb = std::abs (20.0 * std::log10 ((c[0] + c[1] + c[2]) / (gain * margin)));
+            double worstDb = 0.0;
+            for (double hz = 10.0; hz < 0.45 * rate; hz *= std::pow (2.0, 1.0 / 24.0))
+                worstDb = std::max (worstDb, std::abs (responseDb (c, rate, hz) - responseDb (e, rate, hz)));
+            EXPECT_LE (worstDb, 0.1 + dcStepDb) << name << " at " << rate << " Hz";
+        }
+    }
+}
+
+TEST (HighRateDesigns, UpTo96kHzThePassesAndLowPeaksAreTheFrameworksOwn)
 {
     using Framework = juce::dsp::IIR::ArrayCoefficients<float>;
     int differing = 0;
     for (double rate : { 44100.0, 48000.0, 88200.0, 96000.0 })
+    {
         for (int step = 0; step <= 19000; step += sweepStride)
         {
             const auto hz = (float) (10.0 + 0.01 * step);
             differing += StableArrayDesigns::makeHighPass (rate, hz, butterworthQ) != Framework::makeHighPass (rate, hz, butterworthQ);
             differing += StableArrayDesigns::makeLowPass (rate, hz, butterworthQ) != Framework::makeLowPass (rate, hz, butterworthQ);
         }
+        for (const auto& peak : lowPeaks)
+            for (int i = 0; i <= 200; ++i)
+            {
+                const float amount = peak.amountForFullGain * (float) i / 200.0f;
+                const IirCoefficients framework (Framework::makePeakFilter (rate, peak.hz, peak.q, dbToGain (peak.gainDb (amount))));
+                differing += peak.design (rate, amount)->coefficients != framework.coefficients;
+            }
+    }
     EXPECT_EQ (differing, 0);
 }
 
 namespace
 {
+constexpr juce::int64 driftSeed = 1234;
+
+/** seconds of a sum of sines (amplitude each) at rate through p with the
+    limiter off and the tape drift seeded, with every post built before the next
+    block. */
+juce::AudioBuffer<float> renderTones (QelQuorlitharAudioProcessor& p, double rate, const std::vector<double>& tones,
+                                      double amplitude, double seconds = 1.5)
+{
+    setPlain (p, "clipMode", 0.0f);
+    p.prepareToPlay (rate, 512);
+    QelProcessorProbe::engine (p).random.setSeed (driftSeed);
+    const int length = (int) std::lround (seconds * rate);
+    juce::AudioBuffer<float> buffer (2, length);
+    for (int n = 0; n < length; ++n)
+    {
+        double x = 0.0;
+        for (double hz : tones)
+            x += amplitude * std::sin (2.0 * juce::MathConstants<double>::pi * hz * n / rate);
+        for (int ch = 0; ch < 2; ++ch)
+            buffer.setSample (ch, n, (float) x);
+    }
+    processWithPromptBuilder (p, buffer, 512);
+    return buffer;
+}
+
+/** The level in dB of the tone of hz in channel 0 over the last window samples,
+    which hold whole cycles of it. */
+double toneLevelDb (const juce::AudioBuffer<float>& output, double rate, double hz, int window)
+{
+    const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate;
+    const int length = output.getNumSamples();
+    std::complex<double> sum;
+    for (int n = length - window; n < length; ++n)
+        sum += (double) output.getSample (0, n) * std::polar (1.0, -w * n);
+    return 20.0 * std::log10 (2.0 * std::abs (sum) / window);
+}
+
 /** The level in dB of a 0.25 sine of hz through the default settings (limiter
-    off), measured at its own frequency over the last half second of 1.5 s. */
+    off), measured at its own frequency over whole cycles of the last half second. */
 double defaultChainLevelDb (double rate, double hz)
 {
     QelQuorlitharAudioProcessor p;
-    setPlain (p, "clipMode", 0.0f);
-    p.prepareToPlay (rate, 512);
-    const int length = (int) std::lround (1.5 * rate);
-    juce::AudioBuffer<float> buffer (2, length);
-    const double w = 2.0 * juce::MathConstants<double>::pi * hz / rate;
-    for (int ch = 0; ch < 2; ++ch)
-        for (int n = 0; n < length; ++n)
-            buffer.setSample (ch, n, (float) (0.25 * std::sin (w * n)));
-    processWithPromptBuilder (p, buffer, 512);
-
-    const int window = (int) std::lround (std::floor (0.5 * hz) * rate / hz); // whole cycles
-    std::complex<double> sum;
-    for (int n = length - window; n < length; ++n)
-        sum += (double) buffer.getSample (0, n) * std::polar (1.0, -w * n);
-    return 20.0 * std::log10 (2.0 * std::abs (sum) / window);
+    const auto output = renderTones (p, rate, { hz }, 0.25);
+    return toneLevelDb (output, rate, hz, (int) std::lround (std::floor (0.5 * hz) * rate / hz));
 }
 } // namespace
 
@@ -183,6 +317,82 @@ TEST (HighRateDesigns, TheDefaultSoundMatchesItsSoundAt48kHz)
             if (hz < (rate > 200000.0 ? 40.0 : 20.0))
                 continue;
             EXPECT_NEAR (defaultChainLevelDb (rate, hz), at48k, 0.3) << hz << " Hz at " << rate << " Hz";
+        }
+    }
+}
+
+namespace
+{
+/** Tones from 20 Hz to 1 kHz, three or four a render, so that the saturation's
+    products stay small: in each group none is a low harmonic of another or a
+    sum or difference of two others (nor 2a +- b). All are even, so half a
+    second holds whole cycles of each. Through many tones at once the products
+    of the saturation, which differ with the rate above 1 kHz, land on the
+    tones and move them by up to half a decibel. */
+const std::vector<std::vector<double>> presetToneGroups { { 20, 64, 250, 400 }, { 32, 100, 630 }, { 42, 160, 1000 } };
+
+constexpr double presetToneAmplitude = 0.05;
+
+/** The input high-pass cutoff a factory preset sets. */
+double presetLowCutHz (const juce::String& preset)
+{
+    QelQuorlitharAudioProcessor p;
+    applyFactoryPreset (p, preset);
+    const auto* param = p.getParameterTree().getParameter ("lowCutFreq");
+    return param->convertFrom0to1 (param->getValue());
+}
+
+/** The level in dB of each tone of group at presetToneAmplitude through a
+    factory preset (limiter off, drift seeded) over the last half second. */
+std::vector<double> presetLevelsDb (const juce::String& preset, double rate, const std::vector<double>& group)
+{
+    QelQuorlitharAudioProcessor p;
+    applyFactoryPreset (p, preset);
+    const auto output = renderTones (p, rate, group, presetToneAmplitude, 0.625);
+    std::vector<double> levels;
+    for (double hz : group)
+        levels.push_back (toneLevelDb (output, rate, hz, (int) std::lround (0.5 * rate)));
+    return levels;
+}
+} // namespace
+
+// Above 1 kHz the renders differ from 48 kHz by design (the anti-alias and
+// high-frequency designs follow the rate). At the two highest rates the 10 Hz
+// high-passes can only be stored from about 13.7 and 14.9 Hz, which tells
+// below 40 Hz. A tone more than 2.5 octaves under the preset's own input
+// high-pass (30 dB down) is left out: there the saturation's products of the
+// other tones outweigh it.
+TEST (HighRateDesigns, EveryFactoryPresetMatchesItsSoundAt48kHzUpTo1kHz)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // Many times slower: three presets with tape and warmth, two rates.
+    const juce::StringArray presets { "El Puncho.qel", "Mix Bus Light Push.qel", "Tape Crunch.qel" };
+    const double rates[] = { 192000.0, 384000.0 };
+#else
+    const auto& presets = PresetManager::factoryPresetFileNames();
+    const auto& rates = highRates;
+#endif
+    for (const auto& preset : presets)
+    {
+        const double lowCutHz = presetLowCutHz (preset);
+        // An input high-pass above 15 Hz is stored at its nearest step, which
+        // can put its cutoff a little off the setting: a 20 Hz tone on its
+        // slope then moves by up to 0.4 dB (at 176.4 kHz), so it is left out.
+        const double lowestHz = std::max (lowCutHz / std::pow (2.0, 2.5), lowCutHz > 15.0 ? 21.0 : 0.0);
+        for (const auto& group : presetToneGroups)
+        {
+            const auto at48k = presetLevelsDb (preset, 48000.0, group);
+            for (double rate : rates)
+            {
+                const auto levels = presetLevelsDb (preset, rate, group);
+                for (size_t i = 0; i < group.size(); ++i)
+                {
+                    if (group[i] >= std::max (lowestHz, rate > 200000.0 ? 40.0 : 20.0))
+                    {
+                        EXPECT_NEAR (levels[i], at48k[i], 0.3) << preset << ", " << group[i] << " Hz at " << rate << " Hz";
+                    }
+                }
+            }
         }
     }
 }

@@ -201,7 +201,8 @@ TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 
 // Low cutoffs at high rates, where single-precision designs used to put a pole
 // on or outside the unit circle: with the limiter off the output grew without
-// bound within seconds, in the model as well.
+// bound within seconds, in the model as well. The tape and warmth bass bumps
+// are stored from their exact designs there too.
 TEST (ReferenceModel, LowCutoffsAtHighRatesStayBoundedAndAgreeWithTheModel)
 {
     const struct
@@ -214,6 +215,7 @@ TEST (ReferenceModel, LowCutoffsAtHighRatesStayBoundedAndAgreeWithTheModel)
         { 352800.0, { { "lowCutFreq", 16.0f } } },
         { 384000.0, { { "outputHpf", 20.0f } } },
         { 192000.0, { { "outputLpf", 10.0f }, { "lowCutFreq", 20.0f }, { "outputHpf", 20.0f } } },
+        { 192000.0, { { "tapeMix", 50.0f }, { "neveMix", 30.0f } } },
     };
     // Sanitizer builds, many times slower, render the first two seconds.
     constexpr double seconds = sanitizerBuild ? 2.0 : 10.0;

@@ -105,8 +105,8 @@ void FilterBank::prepare (int numChannels, double fs, float outputHpfHz, float o
     install (tapeLowBump, Coeffs::makePeakFilter (fs, hz (80.0f), 0.3f, dbToGain (6.0f)));
     install (outputHighPass, highPass (fs, hz (juce::jlimit (10.0f, 20000.0f, outputHpfHz)), 0.707f));
     install (outputLowPass, lowPass (fs, juce::jlimit (10.0f, nyquistGuard, outputLpfHz), 0.707f));
-    install (depthBoost, Coeffs::makeLowShelf (fs, hz (90.0f), 0.707f, dbToGain (24.0f)));
-    install (depthCut, Coeffs::makeLowShelf (fs, hz (90.0f), 0.707f, dbToGain (-24.0f)));
+    install (depthBoost, new Coeffs (StableArrayDesigns::makeLowShelf (fs, hz (90.0f), 0.707f, dbToGain (24.0f))));
+    install (depthCut, new Coeffs (StableArrayDesigns::makeLowShelf (fs, hz (90.0f), 0.707f, dbToGain (-24.0f))));
     install (fetHighPass, highPass (fs, hz (15.0f), 0.707f));
 
     tapeDetectorHighPass.coefficients = highPass (fs, 90.0f, 0.707f);
