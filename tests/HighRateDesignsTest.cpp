@@ -8,6 +8,7 @@
 #include "FactoryPresets.h"
 #include "GainTable.h"
 #include "ProcessorProbe.h"
+#include "SanitizerBuild.h"
 #include "dsp/CoefficientDesigns.h"
 #include "dsp/Limiter.h"
 
@@ -86,11 +87,7 @@ std::array<IirCoefficients::Ptr, numBundleSlots> bundleWithCutsAt (double rate, 
     return designCoefficientBundle ({ (float) rate, hz, hz, hz, hz, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, butterworthQ });
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr int sweepStride = 7; // many times slower: every seventh setting
-#else
-constexpr int sweepStride = 1;
-#endif
+constexpr int sweepStride = sanitizerBuild ? 7 : 1; // sanitizer builds take every seventh setting
 } // namespace
 
 TEST (HighRateDesigns, EveryCutFilterIsStoredAtTheNearestStepWithItsQ)
