@@ -6,6 +6,7 @@
 
 #include "AudioFingerprint.h"
 #include "ProcessorProbe.h"
+#include "SanitizerBuild.h"
 #include "dsp/CutFrequencyLimit.h"
 
 #include <gtest/gtest.h>
@@ -79,9 +80,11 @@ Levels levelsAround (const Move& m, double rate, int blockSize, int buildEvery)
 
 void expectNoBurst (const std::vector<Move>& moves)
 {
+    // Sanitizer builds, many times slower, take the smallest and largest blocks.
+    const auto blockSizes = sanitizerBuild ? std::vector<int> { 64, 1024 } : std::vector<int> { 64, 128, 256, 512, 1024 };
     for (const auto& m : moves)
         for (double rate : { 44100.0, 48000.0, 96000.0 })
-            for (int blockSize : { 64, 128, 256, 512, 1024 })
+            for (int blockSize : blockSizes)
                 for (int buildEvery : { 1, 4 })
                 {
                     const auto l = levelsAround (m, rate, blockSize, buildEvery);
@@ -223,11 +226,7 @@ TEST (CutFilterMove, ShortMovesAtSmallBlocksEndAtTheSettingInTime)
                                  { "offline, a build every 4th block", true, 4 },
                                  { "real time, a build every 4th block", false, 4 } };
     // Sanitizer builds, many times slower, take the blocks of 7 and 8 samples.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    const int blockSizes[] = { 7, 8 };
-#else
-    const int blockSizes[] = { 1, 2, 3, 4, 7, 8 };
-#endif
+    const auto blockSizes = sanitizerBuild ? std::vector<int> { 7, 8 } : std::vector<int> { 1, 2, 3, 4, 7, 8 };
     for (const auto& m : moves)
         for (double rate : { 44100.0, 48000.0, 96000.0, 192000.0, 384000.0 })
             for (int blockSize : blockSizes)

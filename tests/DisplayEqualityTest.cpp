@@ -1,3 +1,4 @@
+#include "SanitizerBuild.h"
 #include "SlotTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,8 @@ std::vector<float> plainValuesToTry (const juce::RangedAudioParameter& parameter
     const double step = range.interval > 0.0f ? (double) range.interval : 1.0;
     std::vector<float> values;
     const auto halfSteps = (int) std::lround (((double) range.end - range.start) / (step / 2));
-    for (int k = 0; k <= halfSteps; ++k)
+    // Sanitizer builds, many times slower, take every seventh half step.
+    for (int k = 0; k <= halfSteps; k += sanitizerBuild ? 7 : 1)
     {
         const auto v = (float) (range.start + k * (step / 2));
         for (float f : { v, std::nextafter (v, -1.0e9f), std::nextafter (v, 1.0e9f) })

@@ -305,9 +305,11 @@ TEST (HighRateDesigns, TheDefaultSoundMatchesItsSoundAt48kHz)
 {
     // At the two highest rates the 10 Hz high-passes can only be stored from
     // about 13.7 and 14.9 Hz, which tells below 40 Hz.
+    // Sanitizer builds, many times slower, take every second tone.
     const double tones[] = { 20.0, 25.0, 31.5, 40.0, 50.0, 80.0, 200.0, 1000.0, 5000.0 };
-    for (double hz : tones)
+    for (size_t t = 0; t < std::size (tones); t += sanitizerBuild ? 2 : 1)
     {
+        const double hz = tones[t];
         const double at48k = defaultChainLevelDb (48000.0, hz);
         for (double rate : highRates)
         {

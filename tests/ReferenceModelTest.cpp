@@ -175,16 +175,16 @@ void expectModelAgrees (const std::vector<Case>& cases, const Grid& grid)
                 }
 }
 
-// Sanitizer builds, many times slower, render at the lower rate only, and
-// blocks of one sample for every second case, in stereo.
+// Sanitizer builds, many times slower, render at the lower rate only, every
+// second preset, and blocks of one sample for every second case, in stereo.
 const std::vector<double> rates = sanitizerBuild ? std::vector<double> { 44100.0 } : std::vector<double> { 44100.0, 96000.0 };
 const std::vector<int> singleSampleChannels = sanitizerBuild ? std::vector<int> { 2 } : std::vector<int> { 1, 2 };
-const size_t singleSampleCaseStride = sanitizerBuild ? 2 : 1;
+const size_t sanitizerCaseStride = sanitizerBuild ? 2 : 1;
 } // namespace
 
 TEST (ReferenceModel, FactoryPresetsAgreeWithTheModel)
 {
-    expectModelAgrees (presetCases(), { rates, { 1, 64, 4096 }, { 2 } });
+    expectModelAgrees (presetCases(), { rates, { 1, 64, 4096 }, { 2 }, sanitizerCaseStride });
 }
 
 TEST (ReferenceModel, SweepsAgreeWithTheModel)
@@ -196,7 +196,7 @@ TEST (ReferenceModel, SingleSampleBlocksAgreeWithTheModel)
 {
     // A cut filter moving in blocks of one sample is redesigned at every
     // sample, in the engine and in the model alike.
-    expectModelAgrees (sweepCases(), { rates, { 1 }, singleSampleChannels, singleSampleCaseStride });
+    expectModelAgrees (sweepCases(), { rates, { 1 }, singleSampleChannels, sanitizerCaseStride });
 }
 
 // Low cutoffs at high rates, where single-precision designs used to put a pole
